@@ -1,0 +1,140 @@
+#include "dialogue/puzzle_entry.hpp"
+
+#include "board/board_picture.hpp"
+
+#include <ostream>
+
+namespace sudoku {
+
+namespace {
+
+void writeModeQuestion(std::ostream& out) {
+    out << "\n"
+        << "How would you like to enter the numbers?\n"
+        << "*If you want to enter the numbers a whole row at a time then enter an 'r'\n"
+        << "*If you want to enter the numbers individually by giving the numbers with \n"
+           " their positions then enter an 'i'\n\n"
+        << "Enter an 'r' or an 'i': ";
+}
+
+void writeRowInstructions(std::ostream& out) {
+    out << "\n"
+        << "\t\tInstructions\n"
+        << "Enter each row (horizontal) of numbers with each number in the row followed \n"
+           "by a space. "
+        << "To help you out, the rows are given letters and there are numbers across the top. "
+        << "Enter the numbers now.\n"
+        << " 1_2_3_4_5_6_7_8_9\n";
+}
+
+void writePositionInstructions(std::ostream& out) {
+    out << "\n"
+        << "\t\tInstructions\n"
+        << "Enter the numbers that you know in their positions.\n"
+        << "To name the positions of numbers, think of the puzzle like it's a \n"
+        << "battleship board, with the numbers 1-9 across the top naming the columns \n"
+        << "and the letters across the side naming the rows.\n"
+        << "\t*First type in the letter of the row that it is in followed by a space.\n"
+        << "\t*Second type in the number of the column that the number is in followed by a "
+           "space. \n"
+        << "\t*Third type in the number.\n"
+        << "For example, say there is a seven in box B3 (that is, row two column 3), \n"
+        << "you would enter 'b 3 7'\n\n"
+        << "If you need a visual enter 'v'. If you get it then enter anything but v. : ";
+}
+
+bool isTerminator(char rowCharacter) {
+    return rowCharacter == '0' || rowCharacter == 'o' || rowCharacter == 'O';
+}
+
+} // namespace
+
+bool enterPuzzle(Console& console, Grid& grid) {
+    for (;;) {
+        writeModeQuestion(console.out);
+        const auto mode = readAnswer(console, "the answer to \"Enter an 'r' or an 'i'\"");
+        if (!mode) {
+            return false;
+        }
+        if (*mode == 'r' || *mode == 'R') {
+            if (!enterByRows(console, grid)) {
+                return false;
+            }
+        } else if (*mode == 'i' || *mode == 'I') {
+            if (!enterByPositions(console, grid)) {
+                return false;
+            }
+        }
+        console.out << "\n\n"
+                    << "\tThis is what you entered...\n";
+        printGrid(console.out, grid);
+        console.out << "\n\n"
+                    << "Is this correct? y/n: ";
+        const auto confirmation = readAnswer(console, "the answer to \"Is this correct? y/n\"");
+        if (!confirmation) {
+            return false;
+        }
+        if (*confirmation != 'n') {
+            return true;
+        }
+    }
+}
+
+bool enterByRows(Console& console, Grid& grid) {
+    writeRowInstructions(console.out);
+    // Names the cell being read in a stop report; letter and digit are patched per cell.
+    char awaited[] = "the value for row ?, column ?";
+    constexpr int letterAt = sizeof("the value for row ") - 1;
+    constexpr int digitAt = sizeof(awaited) - 2;
+    for (int r = 0; r < boardSize; ++r) {
+        console.out << RowLetter[r];
+        awaited[letterAt] = RowLetter[r];
+        for (int c = 0; c < boardSize; ++c) {
+            awaited[digitAt] = static_cast<char>('1' + c);
+            const auto value = readNumber(console, awaited);
+            if (!value) {
+                return false;
+            }
+            grid[r][c] = *value;
+        }
+    }
+    return true;
+}
+
+bool enterByPositions(Console& console, Grid& grid) {
+    writePositionInstructions(console.out);
+    const auto visual = readAnswer(console, "the answer to \"If you need a visual enter 'v'\"");
+    if (!visual) {
+        return false;
+    }
+    if (*visual == 'v' || *visual == 'V') {
+        printBlankBoard(console.out);
+    }
+    for (;;) {
+        console.out << "Enter your number with its position or enter 0 0 0 if you are done: ";
+        const auto rowCharacter = readAnswer(console, "the row letter of a position entry");
+        if (!rowCharacter) {
+            return false;
+        }
+        const auto column = readNumber(console, "the column number of a position entry");
+        if (!column) {
+            return false;
+        }
+        const auto value = readNumber(console, "the value of a position entry");
+        if (!value) {
+            return false;
+        }
+        if (isTerminator(*rowCharacter)) {
+            return true;
+        }
+        const int row = rowOfLetter(*rowCharacter);
+        if (row < 0 || *column < 1 || *column > boardSize) {
+            console.out
+                << "That position is not on the board: rows are A to I and columns 1 to 9.\n";
+            continue;
+        }
+        grid[row][*column - 1] = *value;
+    }
+}
+
+} // namespace sudoku

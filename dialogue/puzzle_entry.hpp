@@ -1,0 +1,21 @@
+#pragma once
+
+// Taking a puzzle from the user: a whole row at a time or cell by cell, shown back on the
+// labelled board until the user accepts it.
+
+#include "board/grid.hpp"
+#include "dialogue/console.hpp"
+
+namespace sudoku {
+
+// Fills the grid from the user's typing until the user accepts what is shown.
+// Returns false when the dialogue had to stop; the reason has been reported.
+[[nodiscard]] bool enterPuzzle(Console& console, Grid& grid);
+
+// Overwrites all 81 cells, row by row, nine numbers a row. False when the dialogue stopped.
+[[nodiscard]] bool enterByRows(Console& console, Grid& grid);
+
+// Stores values at named positions until a terminator entry. False when the dialogue stopped.
+[[nodiscard]] bool enterByPositions(Console& console, Grid& grid);
+
+} // namespace sudoku

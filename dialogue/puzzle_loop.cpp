@@ -1,0 +1,42 @@
+#include "dialogue/puzzle_loop.hpp"
+
+#include "board/grid.hpp"
+#include "dialogue/puzzle_entry.hpp"
+
+#include <ostream>
+
+namespace sudoku {
+
+namespace {
+
+void writeBanner(std::ostream& out) {
+    out << "\t\t\t Sudoku Program \n\n"
+        << "\t\tThis program figures out a sudoku puzzle.\n\n";
+}
+
+} // namespace
+
+int runPuzzleLoop(Console& console) {
+    Grid grid;
+    console.out << "\n\n";
+    for (;;) {
+        clearGrid(grid);
+        writeBanner(console.out);
+        if (!enterPuzzle(console, grid)) {
+            return exitStopped;
+        }
+        console.out << "\n\n"
+                    << "do you want to enter another puzzle? (y/n): ";
+        const auto another = takeAnswer(console);
+        if (!another) {
+            // Input ending here is as good as declining; only the terminal line is ended.
+            console.out << '\n';
+            return exitFinished;
+        }
+        if (*another != 'y' && *another != 'Y') {
+            return exitFinished;
+        }
+    }
+}
+
+} // namespace sudoku

@@ -1,0 +1,244 @@
+#include "dialogue/puzzle_entry.hpp"
+#include "expected_text.hpp"
+#include "run_dialogue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+using sudoku::Grid;
+
+namespace {
+
+const std::string puzzle =
+    "...2.....2..4.9............16.8..9.258.9...6.....5..8..5.6..1..61...24933....4.26";
+
+// A puzzle as a grid, '.' for an empty cell.
+Grid gridOf(const std::string& cells) {
+    Grid grid{};
+    for (int i = 0; i < 81; ++i) {
+        grid[i / 9][i % 9] = cells[i] == '.' ? 0 : cells[i] - '0';
+    }
+    return grid;
+}
+
+// The puzzle typed as row-mode numbers, `rowSeparator` after every ninth number.
+std::string typedRows(const std::string& cells, const std::string& rowSeparator) {
+    std::string typed;
+    for (int i = 0; i < 81; ++i) {
+        typed += cells[i] == '.' ? '0' : cells[i];
+        typed += (i % 9 == 8) ? rowSeparator : " ";
+    }
+    return typed;
+}
+
+// Runs the entry dialogue alone on a grid.
+struct Entry {
+    std::string out;
+    std::string err;
+    bool accepted;
+};
+
+Entry enter(const std::string& typed, Grid& grid) {
+    std::istringstream in(typed);
+    std::ostringstream out;
+    std::ostringstream err;
+    sudoku::Console console{in, out, err};
+    const bool accepted = sudoku::enterPuzzle(console, grid);
+    return {out.str(), err.str(), accepted};
+}
+
+std::string shownBack(const std::string& board) {
+    return expected::enteredTitle + board + expected::confirmQuestion;
+}
+
+TEST(RowEntry, FillsEveryCellWhetherRowsShareALineOrAreSplit) {
+    const std::string layouts[] = {
+        std::string("r ").append(typedRows(puzzle, " ")).append(" y"),
+        std::string("r\n").append(typedRows(puzzle, "\n")).append("y\n"),
+        std::string("R ").append(typedRows(puzzle, "\n\n \t")).append("y"),
+    };
+    for (const std::string& typed : layouts) {
+        Grid grid{};
+        const Entry entry = enter(typed, grid);
+        EXPECT_TRUE(entry.accepted);
+        EXPECT_EQ(grid, gridOf(puzzle));
+        EXPECT_EQ(entry.out, expected::modeQuestion + expected::rowInstructions +
+                                 expected::rowLetters + shownBack(expected::boardOf(puzzle)));
+        EXPECT_EQ(entry.err, "");
+    }
+}
+
+TEST(RowEntry, OverwritesEveryCellAndStoresValuesAsTyped) {
+    Grid grid = gridOf(puzzle);
+    std::string typed = "r 12 -3";
+    for (int i = 2; i < 81; ++i) {
+        typed += " 0";
+    }
+    const Entry entry = enter(typed + " y", grid);
+    Grid expectedGrid{};
+    expectedGrid[0][0] = 12;
+    expectedGrid[0][1] = -3;
+    EXPECT_EQ(grid, expectedGrid);
+    EXPECT_TRUE(entry.out.ends_with(shownBack(expected::board({
+        "12|-3|_|_|_|_|_|_|_|",
+        "_|_|_|_|_|_|_|_|_|",
+        "_|_|_|_|_|_|_|_|_|",
+        "_|_|_|_|_|_|_|_|_|",
+        "_|_|_|_|_|_|_|_|_|",
+        "_|_|_|_|_|_|_|_|_|",
+        "_|_|_|_|_|_|_|_|_|",
+        "_|_|_|_|_|_|_|_|_|",
+        "_|_|_|_|_|_|_|_|_|",
+    }))));
+}
+
+TEST(PositionEntry, StoresEachNamedCellAndEndsAtAnyTerminator) {
+    const char* terminators[] = {"0 0 0", "o 5 5", "O 99 -1"};
+    for (const char* terminator : terminators) {
+        Grid grid{};
+        const Entry entry = enter(std::string("i v b 3 7 I 9 1 ") + terminator + " y", grid);
+        Grid expectedGrid{};
+        expectedGrid[1][2] = 7;
+        expectedGrid[8][8] = 1;
+        EXPECT_EQ(grid, expectedGrid) << terminator;
+        EXPECT_EQ(entry.out, expected::modeQuestion + expected::positionInstructions +
+                                 expected::blankBoard + expected::positionPrompt +
+                                 expected::positionPrompt + expected::positionPrompt +
+                                 shownBack(expected::board({
+                                     "_|_|_|_|_|_|_|_|_|",
+                                     "_|_|7|_|_|_|_|_|_|",
+                                     "_|_|_|_|_|_|_|_|_|",
+                                     "_|_|_|_|_|_|_|_|_|",
+                                     "_|_|_|_|_|_|_|_|_|",
+                                     "_|_|_|_|_|_|_|_|_|",
+                                     "_|_|_|_|_|_|_|_|_|",
+                                     "_|_|_|_|_|_|_|_|_|",
+                                     "_|_|_|_|_|_|_|_|1|",
+                                 })))
+            << terminator;
+    }
+}
+
+TEST(PositionEntry, OnlyTheTerminatorShowsAnEmptyBoardAndNoVisualUnlessAsked) {
+    Grid grid{};
+    const Entry entry = enter("I x 0 0 0 y", grid);
+    EXPECT_EQ(grid, Grid{});
+    EXPECT_EQ(entry.out, expected::modeQuestion + expected::positionInstructions +
+                             expected::positionPrompt + shownBack(expected::blankBoard));
+}
+
+TEST(PositionEntry, PositionsOffTheBoardChangeNothing) {
+    const char* entries[] = {"j 3 7",  "J 3 7",  "@ 3 7",         "a 0 7",
+                             "i 10 7", "c -1 7", "e 2147483647 7"};
+    for (const char* offBoard : entries) {
+        Grid grid = gridOf(puzzle);
+        const Entry entry = enter(std::string("i n ") + offBoard + " 0 0 0 y", grid);
+        EXPECT_EQ(grid, gridOf(puzzle)) << offBoard;
+        EXPECT_EQ(entry.out, expected::modeQuestion + expected::positionInstructions +
+                                 expected::positionPrompt + expected::offBoard +
+                                 expected::positionPrompt + shownBack(expected::boardOf(puzzle)))
+            << offBoard;
+    }
+}
+
+TEST(Confirmation, AnswerNGoesBackAndKeepsEveryOtherCell) {
+    Grid grid{};
+    // A wrong 9 in A1 is corrected to 0 and a 5 added in I9; everything else stays.
+    std::string corrected = puzzle;
+    corrected[0] = '.';
+    corrected[80] = '5';
+    std::string typedPuzzle = puzzle;
+    typedPuzzle[0] = '9';
+    const Entry entry = enter(
+        std::string("r ").append(typedRows(typedPuzzle, "\n")).append("n i x a 1 0 i 9 5 0 0 0 y"),
+        grid);
+    EXPECT_EQ(grid, gridOf(corrected));
+    EXPECT_EQ(entry.out, expected::modeQuestion + expected::rowInstructions + expected::rowLetters +
+                             shownBack(expected::boardOf(typedPuzzle)) + expected::modeQuestion +
+                             expected::positionInstructions + expected::positionPrompt +
+                             expected::positionPrompt + expected::positionPrompt +
+                             shownBack(expected::boardOf(corrected)));
+}
+
+TEST(Confirmation, OnlyLowerCaseNGoesBack) {
+    const char* accepting[] = {"y", "N", "Y", "x", "0"};
+    for (const char* answer : accepting) {
+        Grid grid{};
+        const Entry entry = enter(std::string("x ") + answer, grid);
+        EXPECT_TRUE(entry.accepted) << answer;
+        EXPECT_EQ(entry.out, expected::modeQuestion + shownBack(expected::blankBoard)) << answer;
+    }
+}
+
+// The loop around the entry: banner, closing question, more puzzles.
+const std::string emptyPuzzleShown =
+    expected::banner + expected::modeQuestion + shownBack(expected::blankBoard);
+
+TEST(PuzzleLoop, WordAnswersFeedTheFollowingQuestions) {
+    // x enters nothing, n goes back, o enters nothing, y accepts, e declines another.
+    const DialogueRun run = runDialogue("xno\nyes");
+    EXPECT_EQ(run.out, expected::start + emptyPuzzleShown + expected::modeQuestion +
+                           shownBack(expected::blankBoard) + expected::anotherQuestion);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(PuzzleLoop, UpperCaseYStartsAnotherPuzzleOnAnEmptyGrid) {
+    const DialogueRun run = runDialogue("i n b 3 7 0 0 0 y Y x y n");
+    const std::string firstShown =
+        expected::banner + expected::modeQuestion + expected::positionInstructions +
+        expected::positionPrompt + expected::positionPrompt +
+        shownBack(expected::boardOf(std::string(11, '.') + "7" + std::string(69, '.')));
+    EXPECT_EQ(run.out, expected::start + firstShown + expected::anotherQuestion + emptyPuzzleShown +
+                           expected::anotherQuestion);
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(PuzzleLoop, EndOfInputAtTheClosingQuestionEndsLikeDeclining) {
+    const DialogueRun run = runDialogue("x y ");
+    EXPECT_EQ(run.out, expected::start + emptyPuzzleShown + expected::anotherQuestion + "\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(PuzzleLoop, InputThatEndsOrCannotBeReadStopsWithStatus1) {
+    struct Case {
+        std::string typed;
+        std::string outBeforeStop;
+        std::string report;
+    };
+    const std::string start = expected::start + expected::banner + expected::modeQuestion;
+    const Case cases[] = {
+        {"", start, "input ended while waiting for the answer to \"Enter an 'r' or an 'i'\""},
+        {"r 1 2 3\n", start + expected::rowInstructions + "A",
+         "input ended while waiting for the value for row A, column 4"},
+        {std::string("r").append(typedRows(puzzle, "\n").substr(0, 40)),
+         start + expected::rowInstructions + "ABC",
+         "input ended while waiting for the value for row C, column 3"},
+        {"i", start + expected::positionInstructions,
+         "input ended while waiting for the answer to \"If you need a visual enter 'v'\""},
+        {"i v b",
+         start + expected::positionInstructions + expected::blankBoard + expected::positionPrompt,
+         "input ended while waiting for the column number of a position entry"},
+        {"i n b 3 ", start + expected::positionInstructions + expected::positionPrompt,
+         "input ended while waiting for the value of a position entry"},
+        {"x", start + shownBack(expected::blankBoard),
+         "input ended while waiting for the answer to \"Is this correct? y/n\""},
+        {"i n b three", start + expected::positionInstructions + expected::positionPrompt,
+         "could not read \"three\" as a number while waiting for the column number of a "
+         "position entry"},
+        {"r 1 2 99999999999 4", start + expected::rowInstructions + "A",
+         "could not read \"99999999999\" as a number from -2147483648 to 2147483647 while "
+         "waiting for the value for row A, column 3"},
+    };
+    for (const Case& c : cases) {
+        const DialogueRun run = runDialogue(c.typed);
+        EXPECT_EQ(run.status, 1) << c.typed;
+        EXPECT_EQ(run.out, c.outBeforeStop + "\n") << c.typed;
+        EXPECT_EQ(run.err, std::string("sudoku-helper: ").append(c.report).append("\n")) << c.typed;
+    }
+}
+
+} // namespace
