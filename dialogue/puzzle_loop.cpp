@@ -2,6 +2,7 @@
 
 #include "board/grid.hpp"
 #include "dialogue/puzzle_entry.hpp"
+#include "solver/solve_puzzle.hpp"
 
 #include <ostream>
 
@@ -22,7 +23,7 @@ int runPuzzleLoop(Console& console) {
     for (;;) {
         clearGrid(grid);
         writeBanner(console.out);
-        if (!enterPuzzle(console, grid)) {
+        if (!enterPuzzle(console, grid) || !solvePuzzle(console, grid)) {
             return exitStopped;
         }
         console.out << "\n\n"

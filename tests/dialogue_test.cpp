@@ -177,28 +177,51 @@ const std::string emptyPuzzleShown =
     expected::banner + expected::modeQuestion + shownBack(expected::blankBoard);
 
 TEST(PuzzleLoop, WordAnswersFeedTheFollowingQuestions) {
-    // x enters nothing, n goes back, o enters nothing, y accepts, e declines another.
+    // x enters nothing, n goes back, o enters nothing, y accepts, e does not ask for the
+    // board, s declines another puzzle.
     const DialogueRun run = runDialogue("xno\nyes");
     EXPECT_EQ(run.out, expected::start + emptyPuzzleShown + expected::modeQuestion +
-                           shownBack(expected::blankBoard) + expected::anotherQuestion);
+                           shownBack(expected::blankBoard) + expected::emptyGridSolve() +
+                           expected::anotherQuestion);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
 }
 
+TEST(PuzzleLoop, TwoYsAcceptTheGridAndAskForTheBoard) {
+    const DialogueRun run = runDialogue("x yy n");
+    EXPECT_EQ(run.out, expected::start + emptyPuzzleShown + expected::emptyGridSolve() +
+                           expected::solvedTitle + expected::blankBoard +
+                           expected::anotherQuestion);
+    EXPECT_EQ(run.status, 0);
+}
+
 TEST(PuzzleLoop, UpperCaseYStartsAnotherPuzzleOnAnEmptyGrid) {
-    const DialogueRun run = runDialogue("i n b 3 7 0 0 0 y Y x y n");
+    const DialogueRun run = runDialogue("i n b 3 7 0 0 0 y n Y x y n n");
     const std::string firstShown =
         expected::banner + expected::modeQuestion + expected::positionInstructions +
         expected::positionPrompt + expected::positionPrompt +
         shownBack(expected::boardOf(std::string(11, '.') + "7" + std::string(69, '.')));
-    EXPECT_EQ(run.out, expected::start + firstShown + expected::anotherQuestion + emptyPuzzleShown +
+    // The lone 7 helps neither technique: two idle rounds with 80 cells empty.
+    std::string numbers[9];
+    std::string needed[9];
+    for (std::string& list : needed) {
+        list = expected::allNumbers;
+    }
+    numbers[0] = "7, ";
+    needed[0] = "1, 2, 3, 4, 5, 6, 8, 9, ";
+    const std::string firstSolve = "\n\n" + expected::idleRound(numbers, needed, 80) +
+                                   expected::idleRound(numbers, needed, 80) +
+                                   expected::report(80, 2);
+    EXPECT_EQ(run.out, expected::start + firstShown + firstSolve + expected::anotherQuestion +
+                           emptyPuzzleShown + expected::emptyGridSolve() +
                            expected::anotherQuestion);
     EXPECT_EQ(run.status, 0);
 }
 
 TEST(PuzzleLoop, EndOfInputAtTheClosingQuestionEndsLikeDeclining) {
-    const DialogueRun run = runDialogue("x y ");
-    EXPECT_EQ(run.out, expected::start + emptyPuzzleShown + expected::anotherQuestion + "\n");
+    const DialogueRun run = runDialogue("x y n ");
+    EXPECT_EQ(run.out, expected::start + emptyPuzzleShown + expected::emptyGridSolve() +
+                           expected::anotherQuestion + "\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
 }
@@ -226,6 +249,8 @@ TEST(PuzzleLoop, InputThatEndsOrCannotBeReadStopsWithStatus1) {
          "input ended while waiting for the value of a position entry"},
         {"x", start + shownBack(expected::blankBoard),
          "input ended while waiting for the answer to \"Is this correct? y/n\""},
+        {"x y", start + shownBack(expected::blankBoard) + expected::emptyGridSolve(),
+         "input ended while waiting for the answer to \"see grid? (y/n)\""},
         {"i n b three", start + expected::positionInstructions + expected::positionPrompt,
          "could not read \"three\" as a number while waiting for the column number of a "
          "position entry"},

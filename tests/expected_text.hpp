@@ -87,3 +87,44 @@ inline std::string boardOf(const std::string& cells) {
 }
 
 } // namespace expected
+
+namespace expected {
+
+inline const std::string allNumbers = "1, 2, 3, 4, 5, 6, 7, 8, 9, ";
+
+// The two survey lines of box 1..9, each list already written as "n, n, ".
+inline std::string survey(int boxNumber, const std::string& numbers, const std::string& needed) {
+    return "     numbers in box " + std::to_string(boxNumber) + "\n" + numbers + "\n\n" +
+           "    needed numbers for box " + std::to_string(boxNumber) + "\n" + needed + "\n\n";
+}
+
+// A round in which no box changes: one pass of each technique per box, then the count.
+inline std::string idleRound(const std::string (&numbers)[9], const std::string (&needed)[9],
+                             int zeros) {
+    std::string text;
+    for (int box = 0; box < 9; ++box) {
+        const std::string lists = survey(box + 1, numbers[box], needed[box]);
+        text += "\ttechnique 1\n" + lists + "\ttechnique 2\n" + lists;
+    }
+    return text + "zeros = " + std::to_string(zeros) + "\n\n";
+}
+
+// The report after the last round, up to the see-grid question.
+inline std::string report(int repeat, int rounds) {
+    return "repeat = " + std::to_string(repeat) + "\n\n" + "\trounds = " + std::to_string(rounds) +
+           "\n\n" + "see grid? (y/n): ";
+}
+
+inline const std::string solvedTitle = "\n\n\tThis is what was figured out... \n";
+
+// The whole solve phase of an empty grid up to the see-grid question: two idle rounds.
+inline std::string emptyGridSolve() {
+    std::string numbers[9];
+    std::string needed[9];
+    for (std::string& list : needed) {
+        list = allNumbers;
+    }
+    return "\n\n" + idleRound(numbers, needed, 81) + idleRound(numbers, needed, 81) + report(81, 2);
+}
+
+} // namespace expected

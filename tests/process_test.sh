@@ -15,8 +15,8 @@ check() { # name, expected, actual
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A whole puzzle that enters nothing, accepted, then declined: status 0, nothing on stderr.
-printf 'x y n\n' | "$program" ignored arguments >"$work/out" 2>"$work/err"
+# A whole puzzle that enters nothing, accepted, solved, then declined: status 0, no stderr.
+printf 'x y n n\n' | "$program" ignored arguments >"$work/out" 2>"$work/err"
 check "declined run status" 0 $?
 check "declined run stderr" "" "$(cat "$work/err")"
 check "declined run first line" "" "$(head -n 1 "$work/out")"

@@ -15,6 +15,7 @@ script = [
     ("enter 0 0 0 if you are done: ", "b 3 7\n"),
     ("enter 0 0 0 if you are done: ", "0 0 0\n"),
     ("Is this correct? y/n: ", "y\n"),
+    ("see grid? (y/n): ", "y\n"),
     ("do you want to enter another puzzle? (y/n): ", "n\n"),
 ]
 

@@ -1,0 +1,70 @@
+#include "solver/solve_puzzle.hpp"
+
+#include "board/board_picture.hpp"
+#include "solver/technique_one.hpp"
+#include "solver/technique_two.hpp"
+
+#include <ostream>
+
+namespace sudoku {
+
+namespace {
+
+// Both techniques on one box, each repeated while its last pass made headway at the end.
+void solveBox(std::ostream& out, Grid& grid, int box) {
+    while (applyTechniqueOne(out, grid, box)) {
+    }
+    for (;;) {
+        const TechniqueTwoResult result = applyTechniqueTwo(out, grid, box);
+        if (!result.placed || result.full) {
+            break;
+        }
+    }
+}
+
+} // namespace
+
+int countZeros(const Grid& grid) {
+    int zeros = 0;
+    for (const auto& row : grid) {
+        for (const int value : row) {
+            zeros += value == 0 ? 1 : 0;
+        }
+    }
+    return zeros;
+}
+
+bool solvePuzzle(Console& console, Grid& grid) {
+    std::ostream& out = console.out;
+    out << "\n\n";
+    int rounds = 0;
+    int zeros = 0;
+    bool stalled = false;
+    do {
+        for (int box = 0; box < boardSize; ++box) {
+            solveBox(out, grid, box);
+        }
+        const int previousZeros = zeros;
+        zeros = countZeros(grid);
+        out << "zeros = " << zeros << "\n\n";
+        // The first round has nothing to compare with and is never judged stalled.
+        stalled = rounds > 0 && zeros == previousZeros;
+        ++rounds;
+    } while (zeros > 0 && !stalled);
+
+    out << "repeat = " << zeros << "\n\n";
+    out << "\trounds = " << rounds << "\n\n";
+    out << "see grid? (y/n): ";
+    const auto answer = readAnswer(console, "the answer to \"see grid? (y/n)\"");
+    if (!answer) {
+        return false;
+    }
+    if (*answer == 'y') {
+        out << "\n\n"
+            << "\tThis is what was figured out... \n";
+        printGrid(out, grid);
+    }
+    return true;
+}
+
+} // namespace sudoku

@@ -1,0 +1,16 @@
+#pragma once
+
+// Technique 1, a single candidate for a cell: an empty cell of a box takes a needed number
+// of the box when that is the only needed number its row and column leave open.
+
+#include "board/grid.hpp"
+
+#include <iosfwd>
+
+namespace sudoku {
+
+// One pass over the box's cells in box position order, writing the survey and a line per
+// filled cell. Returns whether the pass filled the box's last (bottom-right) cell.
+bool applyTechniqueOne(std::ostream& out, Grid& grid, int box);
+
+} // namespace sudoku

@@ -1,0 +1,22 @@
+#pragma once
+
+// Technique 2, a single place for a number: a needed number of a box goes into the one
+// empty cell of the box whose row and column leave it open, when there is exactly one.
+
+#include "board/grid.hpp"
+
+#include <iosfwd>
+
+namespace sudoku {
+
+struct TechniqueTwoResult {
+    // Whether the last needed number examined was placed.
+    bool placed;
+    // Whether the box needed nothing when the pass began.
+    bool full;
+};
+
+// One pass over the box's needed numbers in ascending order, writing the survey.
+TechniqueTwoResult applyTechniqueTwo(std::ostream& out, Grid& grid, int box);
+
+} // namespace sudoku

@@ -1,0 +1,95 @@
+// Real puzzles with known unique solutions, each taken through the whole dialogue in row mode:
+// the run must end, every cell the techniques fill must match the solution, and the report
+// must agree with the board it shows.
+
+#include "run_dialogue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Puzzle {
+    std::string givens;   // 81 characters, '.' for an empty cell
+    std::string solution; // 81 digits
+    std::string level;
+};
+
+std::vector<Puzzle> loadFixture() {
+    std::ifstream file(PUZZLE_FIXTURE);
+    std::vector<Puzzle> puzzles;
+    Puzzle puzzle;
+    while (file >> puzzle.givens >> puzzle.solution >> puzzle.level) {
+        puzzles.push_back(puzzle);
+    }
+    return puzzles;
+}
+
+std::string typedRows(const std::string& givens) {
+    std::string typed = "r\n";
+    for (int i = 0; i < 81; ++i) {
+        typed += givens[i] == '.' ? '0' : givens[i];
+        typed += i % 9 == 8 ? '\n' : ' ';
+    }
+    return typed;
+}
+
+// The 81 cells of the last board in the output, '_' for an empty one.
+std::string lastBoard(const std::string& out) {
+    const std::string title = "\tThis is what was figured out... \n _1_2_3_4_5_6_7_8_9_\n";
+    std::size_t at = out.rfind(title);
+    std::string cells;
+    if (at == std::string::npos) {
+        return cells;
+    }
+    std::istringstream lines(out.substr(at + title.size()));
+    std::string line;
+    for (int r = 0; r < 9 && std::getline(lines, line); ++r) {
+        for (std::size_t i = 2; i < line.size(); i += 2) {
+            cells += line[i];
+        }
+    }
+    return cells;
+}
+
+// The number after the last occurrence of a label.
+int lastFigure(const std::string& out, const std::string& label) {
+    const std::size_t at = out.rfind(label);
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + label.size()));
+}
+
+TEST(RealPuzzles, FilledCellsMatchTheSolutionAndTheReportMatchesTheBoard) {
+    const std::vector<Puzzle> puzzles = loadFixture();
+    ASSERT_EQ(puzzles.size(), 200U);
+    int completed = 0;
+    int cellsLeft = 0;
+    for (const Puzzle& puzzle : puzzles) {
+        const DialogueRun run = runDialogue(typedRows(puzzle.givens) + "y\ny\nn\n");
+        ASSERT_EQ(run.status, 0) << puzzle.givens;
+        ASSERT_EQ(run.err, "") << puzzle.givens;
+        const std::string board = lastBoard(run.out);
+        ASSERT_EQ(board.size(), 81U) << puzzle.givens;
+        int empty = 0;
+        for (int i = 0; i < 81; ++i) {
+            if (board[i] == '_') {
+                ++empty;
+                continue;
+            }
+            ASSERT_EQ(board[i], puzzle.solution[i]) << puzzle.givens << " cell " << i;
+        }
+        EXPECT_EQ(lastFigure(run.out, "repeat = "), empty) << puzzle.givens;
+        EXPECT_EQ(lastFigure(run.out, "zeros = "), empty) << puzzle.givens;
+        completed += empty == 0 ? 1 : 0;
+        cellsLeft += empty;
+    }
+    const int uncompleted = static_cast<int>(puzzles.size()) - completed;
+    std::cout << "completed " << completed << " of " << puzzles.size() << "; the others keep "
+              << (uncompleted > 0 ? static_cast<double>(cellsLeft) / uncompleted : 0.0)
+              << " empty cells on average\n";
+}
+
+} // namespace
