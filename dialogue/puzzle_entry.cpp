@@ -1,6 +1,7 @@
 #include "dialogue/puzzle_entry.hpp"
 
 #include "board/board_picture.hpp"
+#include "board/rules_check.hpp"
 
 #include <ostream>
 
@@ -43,6 +44,42 @@ void writePositionInstructions(std::ostream& out) {
         << "If you need a visual enter 'v'. If you get it then enter anything but v. : ";
 }
 
+// Writes one warning line per broken rule, then a hint to correct the puzzle; nothing when the
+// grid obeys the rules. Standard output goes out first so the lines appear in order.
+void warnAboutBrokenRules(Console& console, const Grid& grid) {
+    const RuleProblems problems = checkRules(grid);
+    if (problems.count == 0) {
+        return;
+    }
+    console.out.flush();
+    std::ostream& err = console.err;
+    for (int i = 0; i < problems.count; ++i) {
+        const RuleProblem& problem = problems.list[i];
+        err << "warning: ";
+        switch (problem.kind) {
+        case RuleBreak::valueOutOfRange:
+            err << "cell " << RowLetter[problem.where / boardSize] << problem.where % boardSize + 1
+                << " holds " << problem.value << "; a cell holds 1 to 9, or 0 when empty\n";
+            break;
+        case RuleBreak::repeatedInRow:
+            err << "row " << RowLetter[problem.where];
+            break;
+        case RuleBreak::repeatedInColumn:
+            err << "column " << problem.where + 1;
+            break;
+        case RuleBreak::repeatedInBox:
+            err << "box " << problem.where + 1;
+            break;
+        }
+        if (problem.kind != RuleBreak::valueOutOfRange) {
+            err << " holds " << problem.value << " more than once\n";
+        }
+    }
+    err << "warning: answer n to correct the puzzle; with these numbers the cells filled may be "
+           "wrong\n";
+    err.flush();
+}
+
 bool isTerminator(char rowCharacter) {
     return rowCharacter == '0' || rowCharacter == 'o' || rowCharacter == 'O';
 }
@@ -68,6 +105,7 @@ bool enterPuzzle(Console& console, Grid& grid) {
         console.out << "\n\n"
                     << "\tThis is what you entered...\n";
         printGrid(console.out, grid);
+        warnAboutBrokenRules(console, grid);
         console.out << "\n\n"
                     << "Is this correct? y/n: ";
         const auto confirmation = readAnswer(console, "the answer to \"Is this correct? y/n\"");
