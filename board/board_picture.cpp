@@ -1,21 +1,24 @@
 #include "board/board_picture.hpp"
 
+#include "board/text_writer.hpp"
+
 #include <ostream>
 
 namespace sudoku {
 
 void printGrid(std::ostream& out, const Grid& grid) {
-    out << " _1_2_3_4_5_6_7_8_9_\n";
+    TextWriter text(out);
+    text << " _1_2_3_4_5_6_7_8_9_\n";
     for (int r = 0; r < boardSize; ++r) {
-        out << RowLetter[r] << '|';
+        text << RowLetter[r] << '|';
         for (const int value : grid[r]) {
             if (value != 0) {
-                out << value << '|';
+                text << value << '|';
             } else {
-                out << "_|";
+                text << "_|";
             }
         }
-        out << '\n';
+        text << '\n';
     }
 }
 

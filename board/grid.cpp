@@ -24,13 +24,4 @@ void clearGrid(Grid& grid) {
     }
 }
 
-bool rowOrColumnHolds(const Grid& grid, int r, int c, int value) {
-    for (int j = 0; j < boardSize; ++j) {
-        if (grid[r][j] == value || grid[j][c] == value) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace sudoku

@@ -37,7 +37,4 @@ int rowOfLetter(char letter);
 // Empties every cell.
 void clearGrid(Grid& grid);
 
-// True when some cell of row r or of column c holds the value.
-bool rowOrColumnHolds(const Grid& grid, int r, int c, int value);
-
 } // namespace sudoku

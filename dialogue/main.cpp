@@ -1,14 +1,27 @@
 #include "dialogue/console.hpp"
+#include "dialogue/fd_streams.hpp"
 #include "dialogue/puzzle_loop.hpp"
 
-#include <iostream>
+#include <istream>
+#include <ostream>
+#include <unistd.h>
 
 int main() {
-    std::ios::sync_with_stdio(false);
-    // The console shows pending output itself just before a read may wait.
-    std::cin.tie(nullptr);
-    sudoku::Console console{std::cin, std::cout, std::cerr};
-    const int status = sudoku::runPuzzleLoop(console);
-    std::cout.flush();
+    sudoku::FdInputBuffer inputBuffer(STDIN_FILENO);
+    sudoku::FdOutputBuffer outputBuffer(STDOUT_FILENO);
+    sudoku::FdOutputBuffer errorBuffer(STDERR_FILENO);
+    std::istream in(&inputBuffer);
+    std::ostream out(&outputBuffer);
+    std::ostream err(&errorBuffer);
+    sudoku::Console console{in, out, err};
+
+    int status = sudoku::runPuzzleLoop(console);
+    out.flush();
+    if (!out) {
+        // A dialogue the user could not see has not been had.
+        err << "sudoku-helper: could not write the dialogue to standard output\n";
+        err.flush();
+        status = sudoku::exitStopped;
+    }
     return status;
 }

@@ -1,5 +1,8 @@
 #include "solver/box_survey.hpp"
 
+#include "board/text_writer.hpp"
+#include "solver/box_lines.hpp"
+
 #include <ostream>
 
 namespace sudoku {
@@ -7,25 +10,13 @@ namespace sudoku {
 namespace {
 
 // Writes every entry of a list, each followed by ", ", then a blank line.
-void writeList(std::ostream& out, const int (&list)[boardSize]) {
+void writeList(TextWriter& text, const int (&list)[boardSize]) {
     for (const int entry : list) {
         if (entry != 0) {
-            out << entry << ", ";
+            text << entry << ", ";
         }
     }
-    out << "\n\n";
-}
-
-bool listHolds(const int (&list)[boardSize], int number) {
-    for (const int entry : list) {
-        if (entry == 0) {
-            return false;
-        }
-        if (entry == number) {
-            return true;
-        }
-    }
-    return false;
+    text << "\n\n";
 }
 
 } // namespace
@@ -37,24 +28,27 @@ void surveyBox(std::ostream& out, const Grid& grid, int box, BoxSurvey& survey) 
 
     const BoxBounds bounds = boxBounds(box);
     int count = 0;
+    int held = 0; // bit n set: n is among the numbers in the box
     for (int r = bounds.firstRow; r <= bounds.lastRow; ++r) {
         for (int c = bounds.firstColumn; c <= bounds.lastColumn; ++c) {
             if (grid[r][c] != 0) {
                 numbers[count++] = grid[r][c];
+                held |= numberBit(grid[r][c]);
             }
         }
     }
-    out << "     numbers in box " << box + 1 << "\n";
-    writeList(out, numbers);
+    TextWriter text(out);
+    text << "     numbers in box " << box + 1 << "\n";
+    writeList(text, numbers);
 
     count = 0;
     for (int number = 1; number <= boardSize; ++number) {
-        if (!listHolds(numbers, number)) {
+        if ((held & numberBit(number)) == 0) {
             needed[count++] = number;
         }
     }
-    out << "    needed numbers for box " << box + 1 << "\n";
-    writeList(out, needed);
+    text << "    needed numbers for box " << box + 1 << "\n";
+    writeList(text, needed);
 }
 
 } // namespace sudoku

@@ -1,6 +1,7 @@
 #include "solver/solve_puzzle.hpp"
 
 #include "board/board_picture.hpp"
+#include "board/text_writer.hpp"
 #include "solver/technique_one.hpp"
 #include "solver/technique_two.hpp"
 
@@ -46,15 +47,15 @@ bool solvePuzzle(Console& console, Grid& grid) {
         }
         const int previousZeros = zeros;
         zeros = countZeros(grid);
-        out << "zeros = " << zeros << "\n\n";
+        TextWriter(out) << "zeros = " << zeros << "\n\n";
         // The first round has nothing to compare with and is never judged stalled.
         stalled = rounds > 0 && zeros == previousZeros;
         ++rounds;
     } while (zeros > 0 && !stalled);
 
-    out << "repeat = " << zeros << "\n\n";
-    out << "\trounds = " << rounds << "\n\n";
-    out << "see grid? (y/n): ";
+    TextWriter(out) << "repeat = " << zeros << "\n\n"
+                    << "\trounds = " << rounds << "\n\n"
+                    << "see grid? (y/n): ";
     const auto answer = readAnswer(console, "the answer to \"see grid? (y/n)\"");
     if (!answer) {
         return false;

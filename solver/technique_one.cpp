@@ -1,5 +1,7 @@
 #include "solver/technique_one.hpp"
 
+#include "board/text_writer.hpp"
+#include "solver/box_lines.hpp"
 #include "solver/box_survey.hpp"
 
 #include <ostream>
@@ -12,6 +14,7 @@ bool applyTechniqueOne(std::ostream& out, Grid& grid, int box) {
     surveyBox(out, grid, box, survey);
     // Fixed for the pass: cells filled during it do not shrink the list.
     const int(&needed)[boardSize] = survey.neededNumbers[box];
+    BoxLines lines(grid, box);
 
     // Only the last cell's outcome survives the loop: it reports on the bottom-right cell.
     bool filled = false;
@@ -24,7 +27,7 @@ bool applyTechniqueOne(std::ostream& out, Grid& grid, int box) {
                 // A count of 2 means "two or more": the search need not go on.
                 for (int slot = 0; slot < boardSize && needed[slot] != 0 && candidates <= 1;
                      ++slot) {
-                    if (!rowOrColumnHolds(grid, r, c, needed[slot])) {
+                    if (!lines.rowOrColumnHolds(r, c, needed[slot])) {
                         ++candidates;
                         candidateSlot = slot;
                     }
@@ -33,7 +36,9 @@ bool applyTechniqueOne(std::ostream& out, Grid& grid, int box) {
             filled = candidates == 1;
             if (filled) {
                 grid[r][c] = needed[candidateSlot];
-                out << "we found one... numbers[" << r << "][" << c << "] = " << grid[r][c] << "\n";
+                lines.noteFilled(r, c, grid[r][c]);
+                TextWriter(out) << "we found one... numbers[" << r << "][" << c
+                                << "] = " << grid[r][c] << "\n";
             }
         }
     }

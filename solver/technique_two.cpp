@@ -1,5 +1,6 @@
 #include "solver/technique_two.hpp"
 
+#include "solver/box_lines.hpp"
 #include "solver/box_survey.hpp"
 
 #include <ostream>
@@ -12,6 +13,7 @@ TechniqueTwoResult applyTechniqueTwo(std::ostream& out, Grid& grid, int box) {
     surveyBox(out, grid, box, survey);
     const int(&needed)[boardSize] = survey.neededNumbers[box];
 
+    BoxLines lines(grid, box);
     TechniqueTwoResult result{false, needed[0] == 0};
     const BoxBounds bounds = boxBounds(box);
     for (int k = 0; k < boardSize && needed[k] != 0; ++k) {
@@ -23,7 +25,7 @@ TechniqueTwoResult applyTechniqueTwo(std::ostream& out, Grid& grid, int box) {
         int p = 0;
         for (int r = bounds.firstRow; r <= bounds.lastRow; ++r) {
             for (int c = bounds.firstColumn; c <= bounds.lastColumn; ++c, ++p) {
-                possible[p] = grid[r][c] == 0 && !rowOrColumnHolds(grid, r, c, number) ? 1 : 0;
+                possible[p] = grid[r][c] == 0 && !lines.rowOrColumnHolds(r, c, number) ? 1 : 0;
                 if (possible[p] == 1) {
                     spotRow = r;
                     spotColumn = c;
@@ -38,6 +40,7 @@ TechniqueTwoResult applyTechniqueTwo(std::ostream& out, Grid& grid, int box) {
         result.placed = places == 1;
         if (result.placed) {
             grid[spotRow][spotColumn] = number;
+            lines.noteFilled(spotRow, spotColumn, number);
         }
     }
     return result;

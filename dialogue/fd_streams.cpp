@@ -1,0 +1,52 @@
+#include "dialogue/fd_streams.hpp"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace sudoku {
+
+FdInputBuffer::int_type FdInputBuffer::underflow() {
+    if (gptr() < egptr()) {
+        return traits_type::to_int_type(*gptr());
+    }
+    ssize_t got = 0;
+    do {
+        got = ::read(fd_, buffer_, capacity);
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+        return traits_type::eof();
+    }
+    setg(buffer_, buffer_, buffer_ + got);
+    return traits_type::to_int_type(*gptr());
+}
+
+FdOutputBuffer::int_type FdOutputBuffer::overflow(int_type ch) {
+    if (sync() != 0) {
+        return traits_type::eof();
+    }
+    if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(ch);
+        pbump(1);
+    }
+    return traits_type::not_eof(ch);
+}
+
+int FdOutputBuffer::sync() {
+    const char* next = pbase();
+    while (next < pptr()) {
+        const ssize_t put = ::write(fd_, next, static_cast<size_t>(pptr() - next));
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            // What could not be written is dropped, so later output cannot pile up.
+            setp(buffer_, buffer_ + capacity);
+            return -1;
+        }
+        next += put;
+    }
+    setp(buffer_, buffer_ + capacity);
+    return 0;
+}
+
+} // namespace sudoku

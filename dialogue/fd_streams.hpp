@@ -1,0 +1,46 @@
+#pragma once
+
+// Stream buffers over the process's file descriptors, with large fixed buffers: output leaves
+// in big blocks, and input is read in big blocks. The console shows pending output before any
+// read that may wait, which is when the input buffer has run dry.
+
+#include <streambuf>
+
+namespace sudoku {
+
+// Reads a file descriptor through a fixed buffer.
+class FdInputBuffer : public std::streambuf {
+  public:
+    explicit FdInputBuffer(int fd) : fd_(fd) {}
+
+  protected:
+    // Refills the buffer with one read; end of input on end of file or a read error.
+    int_type underflow() override;
+
+  private:
+    static constexpr int capacity = 1 << 16;
+    int fd_;
+    char buffer_[capacity];
+};
+
+// Writes a file descriptor through a fixed buffer.
+class FdOutputBuffer : public std::streambuf {
+  public:
+    explicit FdOutputBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + capacity); }
+    FdOutputBuffer(const FdOutputBuffer&) = delete;
+    FdOutputBuffer& operator=(const FdOutputBuffer&) = delete;
+    ~FdOutputBuffer() override { sync(); }
+
+  protected:
+    // Empties the full buffer to the descriptor, then takes the character.
+    int_type overflow(int_type ch) override;
+    // Empties the buffer to the descriptor; -1 when the descriptor would not take it all.
+    int sync() override;
+
+  private:
+    static constexpr int capacity = 1 << 16;
+    int fd_;
+    char buffer_[capacity];
+};
+
+} // namespace sudoku
