@@ -2,12 +2,6 @@
 
 namespace sudoku {
 
-BoxBounds boxBounds(int box) {
-    const int firstRow = box / boxSize * boxSize;
-    const int firstColumn = box % boxSize * boxSize;
-    return {firstRow, firstRow + boxSize - 1, firstColumn, firstColumn + boxSize - 1};
-}
-
 int rowOfLetter(char letter) {
     if (letter >= 'a' && letter <= 'i') {
         return letter - 'a';

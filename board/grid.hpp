@@ -26,7 +26,11 @@ struct BoxBounds {
 };
 
 // Rows and columns covered by box 0..8.
-BoxBounds boxBounds(int box);
+constexpr BoxBounds boxBounds(int box) {
+    const int firstRow = box / boxSize * boxSize;
+    const int firstColumn = box % boxSize * boxSize;
+    return {firstRow, firstRow + boxSize - 1, firstColumn, firstColumn + boxSize - 1};
+}
 
 // The letter under which each row is shown: RowLetter[0] is 'A', RowLetter[8] is 'I'.
 inline constexpr char RowLetter[] = "ABCDEFGHI";

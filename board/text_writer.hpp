@@ -9,6 +9,32 @@
 
 namespace sudoku {
 
+// The most characters an int takes in decimal: a minus sign and ten digits.
+constexpr int maxDecimalLength = 11;
+
+// Writes the value in decimal at `at`, with a minus sign when negative; returns the end.
+inline char* formatDecimal(char* at, int value) {
+    if (value >= 0 && value <= 9) {
+        *at = static_cast<char>('0' + value);
+        return at + 1;
+    }
+    char digits[maxDecimalLength];
+    char* start = digits + maxDecimalLength;
+    // The magnitude is taken as unsigned so that the most negative int has one too.
+    unsigned magnitude =
+        value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--start = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) {
+        *--start = '-';
+    }
+    const auto length = static_cast<std::size_t>(digits + maxDecimalLength - start);
+    std::memcpy(at, start, length);
+    return at + length;
+}
+
 class TextWriter {
   public:
     explicit TextWriter(std::ostream& out) : out_(out) {}
@@ -19,20 +45,27 @@ class TextWriter {
 
     // Appends the text; a full buffer is written out first, so any length fits.
     TextWriter& operator<<(std::string_view text) {
-        if (text.size() > static_cast<std::size_t>(capacity - length_)) {
+        if (text.size() > static_cast<std::size_t>(end_ - next_)) {
             return appendInParts(text);
         }
-        std::memcpy(text_ + length_, text.data(), text.size());
-        length_ += static_cast<int>(text.size());
+        std::memcpy(next_, text.data(), text.size());
+        next_ += text.size();
         return *this;
     }
-    TextWriter& operator<<(char ch) { return *this << std::string_view(&ch, 1); }
+
+    TextWriter& operator<<(char ch) {
+        if (next_ == end_) {
+            flush();
+        }
+        *next_++ = ch;
+        return *this;
+    }
+
     // Appends the value in decimal, with a minus sign when negative.
     TextWriter& operator<<(int value) {
-        if (value >= 0 && value <= 9) {
-            return *this << static_cast<char>('0' + value);
-        }
-        return appendNumber(value);
+        char text[maxDecimalLength];
+        return *this << std::string_view(
+                   text, static_cast<std::size_t>(formatDecimal(text, value) - text));
     }
 
     // Writes what has been collected to the stream.
@@ -40,12 +73,12 @@ class TextWriter {
 
   private:
     TextWriter& appendInParts(std::string_view text);
-    TextWriter& appendNumber(int value);
 
     static constexpr int capacity = 1024;
     std::ostream& out_;
     char text_[capacity];
-    int length_ = 0;
+    char* next_ = text_;
+    char* const end_ = text_ + capacity;
 };
 
 } // namespace sudoku

@@ -4,8 +4,7 @@
 // the numbers 1 to 9 it still needs, written to the trace.
 
 #include "board/grid.hpp"
-
-#include <iosfwd>
+#include "board/text_writer.hpp"
 
 namespace sudoku {
 
@@ -18,6 +17,6 @@ struct BoxSurvey {
 };
 
 // Rebuilds the survey for one box (every other box's lists left empty) and writes both lists.
-void surveyBox(std::ostream& out, const Grid& grid, int box, BoxSurvey& survey);
+void surveyBox(TextWriter& trace, const Grid& grid, int box, BoxSurvey& survey);
 
 } // namespace sudoku

@@ -12,11 +12,11 @@ namespace sudoku {
 namespace {
 
 // Both techniques on one box, each repeated while its last pass made headway at the end.
-void solveBox(std::ostream& out, Grid& grid, int box) {
-    while (applyTechniqueOne(out, grid, box)) {
+void solveBox(std::ostream& out, Grid& grid, LineSets& lines, int box) {
+    while (applyTechniqueOne(out, grid, lines, box)) {
     }
     for (;;) {
-        const TechniqueTwoResult result = applyTechniqueTwo(out, grid, box);
+        const TechniqueTwoResult result = applyTechniqueTwo(out, grid, lines, box);
         if (!result.placed || result.full) {
             break;
         }
@@ -41,9 +41,11 @@ bool solvePuzzle(Console& console, Grid& grid) {
     int rounds = 0;
     int zeros = 0;
     bool stalled = false;
+    // Only the techniques change the grid from here on, and they keep these in step with it.
+    LineSets lines = lineSetsOf(grid);
     do {
         for (int box = 0; box < boardSize; ++box) {
-            solveBox(out, grid, box);
+            solveBox(out, grid, lines, box);
         }
         const int previousZeros = zeros;
         zeros = countZeros(grid);

@@ -1,46 +1,31 @@
 #include "solver/technique_two.hpp"
 
-#include "solver/box_lines.hpp"
+#include "board/text_writer.hpp"
 #include "solver/box_survey.hpp"
-
-#include <ostream>
 
 namespace sudoku {
 
-TechniqueTwoResult applyTechniqueTwo(std::ostream& out, Grid& grid, int box) {
-    out << "\ttechnique 2\n";
+TechniqueTwoResult applyTechniqueTwo(std::ostream& out, Grid& grid, LineSets& lines, int box) {
+    TextWriter trace(out);
+    trace << "\ttechnique 2\n";
     BoxSurvey survey;
-    surveyBox(out, grid, box, survey);
+    surveyBox(trace, grid, box, survey);
     const int(&needed)[boardSize] = survey.neededNumbers[box];
 
-    BoxLines lines(grid, box);
-    TechniqueTwoResult result{false, needed[0] == 0};
+    int emptyCells = emptyCellsOf(grid, box);
     const BoxBounds bounds = boxBounds(box);
+    TechniqueTwoResult result{false, needed[0] == 0};
     for (int k = 0; k < boardSize && needed[k] != 0; ++k) {
         const int number = needed[k];
-        // possible[p]: the cell at box position p can take the number.
-        int possible[boardSize];
-        int spotRow = 0;
-        int spotColumn = 0;
-        int p = 0;
-        for (int r = bounds.firstRow; r <= bounds.lastRow; ++r) {
-            for (int c = bounds.firstColumn; c <= bounds.lastColumn; ++c, ++p) {
-                possible[p] = grid[r][c] == 0 && !lines.rowOrColumnHolds(r, c, number) ? 1 : 0;
-                if (possible[p] == 1) {
-                    spotRow = r;
-                    spotColumn = c;
-                }
-            }
-        }
-        int places = 0;
-        for (const int flag : possible) {
-            places += flag;
-        }
+        // The cells that can take the number: empty, with neither row nor column holding it.
+        const int possible = emptyCells & ~cellsBlockedFor(lines, box, number);
         // Only the last number's outcome survives the loop.
-        result.placed = places == 1;
+        result.placed = isSingle(possible);
         if (result.placed) {
-            grid[spotRow][spotColumn] = number;
-            lines.noteFilled(spotRow, spotColumn, number);
+            const int spot = singleMember(possible);
+            fillCell(grid, lines, bounds.firstRow + spot / boxSize,
+                     bounds.firstColumn + spot % boxSize, number);
+            emptyCells &= ~(1 << spot);
         }
     }
     return result;

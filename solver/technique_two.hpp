@@ -4,6 +4,7 @@
 // empty cell of the box whose row and column leave it open, when there is exactly one.
 
 #include "board/grid.hpp"
+#include "solver/line_sets.hpp"
 
 #include <iosfwd>
 
@@ -16,7 +17,8 @@ struct TechniqueTwoResult {
     bool full;
 };
 
-// One pass over the box's needed numbers in ascending order, writing the survey.
-TechniqueTwoResult applyTechniqueTwo(std::ostream& out, Grid& grid, int box);
+// One pass over the box's needed numbers in ascending order, writing the survey; `lines` are
+// the grid's line sets and are kept in step.
+TechniqueTwoResult applyTechniqueTwo(std::ostream& out, Grid& grid, LineSets& lines, int box);
 
 } // namespace sudoku

@@ -1,5 +1,6 @@
 #include "board/board_picture.hpp"
 #include "board/grid.hpp"
+#include "board/text_writer.hpp"
 #include "expected_text.hpp"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,29 @@ TEST(RowLetters, NameRowsAToIInEitherCase) {
     for (const char other : {'j', 'J', '@', '`', '0', 'o', ' '}) {
         EXPECT_EQ(sudoku::rowOfLetter(other), -1) << other;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextWriter, WritesNumbersAndTextOfAnyLengthInOrder) {
+    std::ostringstream out;
+    const std::string longText(3000, 'x');
+    {
+        sudoku::TextWriter text(out);
+        text << 0 << ' ' << 7 << ' ' << 12 << ' ' << -3 << ' ' << 2147483647 << ' '
+             << (-2147483647 - 1) << '|';
+        for (int i = 0; i < 400; ++i) {
+            text << "ab" << i % 10;
+        }
+        text << longText;
+    }
+    std::string expectedText = "0 7 12 -3 2147483647 -2147483648|";
+    for (int i = 0; i < 400; ++i) {
+        expectedText += "ab" + std::to_string(i % 10);
+    }
+    EXPECT_EQ(out.str(), expectedText + longText);
 }
 
 } // namespace

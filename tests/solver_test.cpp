@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -68,7 +69,10 @@ TEST(BoxSurvey, ListsTheNumbersHeldAndTheNumbersNeeded) {
         survey.numbersInBox[(c.box + 1) % 9][0] = 4;
         survey.neededNumbers[(c.box + 1) % 9][0] = 4;
         std::ostringstream out;
-        sudoku::surveyBox(out, grid, c.box, survey);
+        {
+            sudoku::TextWriter trace(out);
+            sudoku::surveyBox(trace, grid, c.box, survey);
+        }
 
         EXPECT_EQ(out.str(), expected::survey(c.box + 1, listText(c.numbers), listText(c.needed)))
             << c.what;
@@ -87,8 +91,32 @@ TEST(BoxSurvey, ListsTheNumbersHeldAndTheNumbersNeeded) {
 std::string box5Survey(const Grid& grid) {
     std::ostringstream out;
     sudoku::BoxSurvey survey;
-    sudoku::surveyBox(out, grid, 4, survey);
+    {
+        sudoku::TextWriter trace(out);
+        sudoku::surveyBox(trace, grid, 4, survey);
+    }
     return out.str();
+}
+
+// Whether line sets agree with the grid they were kept for.
+bool inStep(const sudoku::LineSets& lines, const Grid& grid) {
+    const sudoku::LineSets fresh = sudoku::lineSetsOf(grid);
+    return std::memcmp(&lines, &fresh, sizeof(lines)) == 0;
+}
+
+// One pass of a technique on a grid, with the grid's line sets made for it as the solver does.
+bool applyTechniqueOne(std::ostream& out, Grid& grid, int box) {
+    sudoku::LineSets lines = sudoku::lineSetsOf(grid);
+    const bool filledLast = sudoku::applyTechniqueOne(out, grid, lines, box);
+    EXPECT_TRUE(inStep(lines, grid)) << "line sets out of step with the grid";
+    return filledLast;
+}
+
+sudoku::TechniqueTwoResult applyTechniqueTwo(std::ostream& out, Grid& grid, int box) {
+    sudoku::LineSets lines = sudoku::lineSetsOf(grid);
+    const sudoku::TechniqueTwoResult result = sudoku::applyTechniqueTwo(out, grid, lines, box);
+    EXPECT_TRUE(inStep(lines, grid)) << "line sets out of step with the grid";
+    return result;
 }
 
 TEST(TechniqueOne, FillsALoneEmptyCellAndReportsOnTheBottomRightCell) {
@@ -105,7 +133,7 @@ TEST(TechniqueOne, FillsALoneEmptyCellAndReportsOnTheBottomRightCell) {
         const std::string survey = box5Survey(grid);
         std::ostringstream out;
 
-        EXPECT_EQ(sudoku::applyTechniqueOne(out, grid, 4), c.reported);
+        EXPECT_EQ(applyTechniqueOne(out, grid, 4), c.reported);
         EXPECT_EQ(grid, gridOf(solution));
         EXPECT_EQ(out.str(), "\ttechnique 1\n" + survey + "we found one... numbers[" +
                                  std::to_string(c.row) + "][" + std::to_string(c.column) +
@@ -129,7 +157,7 @@ TEST(TechniqueOne, APassThatLeavesTheBottomRightCellOpenReportsFalse) {
         }
     }
     std::ostringstream out;
-    EXPECT_FALSE(sudoku::applyTechniqueOne(out, grid, 4));
+    EXPECT_FALSE(applyTechniqueOne(out, grid, 4));
     EXPECT_EQ(grid[3][3], first);
     EXPECT_EQ(grid[5][5], 0);
 }
@@ -138,7 +166,7 @@ TEST(TechniqueOne, AFullBoxChangesNothing) {
     Grid grid = gridOf(solution);
     const std::string survey = box5Survey(grid);
     std::ostringstream out;
-    EXPECT_FALSE(sudoku::applyTechniqueOne(out, grid, 4));
+    EXPECT_FALSE(applyTechniqueOne(out, grid, 4));
     EXPECT_EQ(grid, gridOf(solution));
     EXPECT_EQ(out.str(), "\ttechnique 1\n" + survey);
 }
@@ -147,7 +175,7 @@ TEST(TechniqueOne, TraceGivesZeroBasedRowAndColumn) {
     Grid grid{};
     grid[0] = {1, 2, 3, 5, 6, 7, 8, 9, 0};
     std::ostringstream out;
-    EXPECT_FALSE(sudoku::applyTechniqueOne(out, grid, 2));
+    EXPECT_FALSE(applyTechniqueOne(out, grid, 2));
     EXPECT_EQ(grid[0][8], 4);
     EXPECT_EQ(out.str(), "\ttechnique 1\n" +
                              expected::survey(3, "8, 9, ", "1, 2, 3, 4, 5, 6, 7, ") +
@@ -181,7 +209,7 @@ TEST(TechniqueTwo, PlacesEachNumberWithOnePlaceAndReportsOnTheLastNumber) {
         std::ostringstream out;
         const std::string survey = expected::survey(1, "1, 3, 4, 5, 7, 8, 9, ", "2, 6, ");
 
-        const sudoku::TechniqueTwoResult result = sudoku::applyTechniqueTwo(out, grid, 0);
+        const sudoku::TechniqueTwoResult result = applyTechniqueTwo(out, grid, 0);
         EXPECT_EQ(result.placed, c.placed) << c.what;
         EXPECT_FALSE(result.full) << c.what;
         EXPECT_EQ(grid[0][0], 2) << c.what;
@@ -198,7 +226,7 @@ TEST(TechniqueTwo, NumbersWithNoPlaceOrTwoPlacesAreNotPlaced) {
     for (Grid* grid : {&twoPlaces, &noPlace}) {
         const Grid before = *grid;
         std::ostringstream out;
-        const sudoku::TechniqueTwoResult result = sudoku::applyTechniqueTwo(out, *grid, 0);
+        const sudoku::TechniqueTwoResult result = applyTechniqueTwo(out, *grid, 0);
         EXPECT_FALSE(result.placed);
         EXPECT_FALSE(result.full);
         EXPECT_EQ(*grid, before);
@@ -209,7 +237,7 @@ TEST(TechniqueTwo, AFullBoxIsReportedFull) {
     Grid grid = gridOf(solution);
     const std::string survey = box5Survey(grid);
     std::ostringstream out;
-    const sudoku::TechniqueTwoResult result = sudoku::applyTechniqueTwo(out, grid, 4);
+    const sudoku::TechniqueTwoResult result = applyTechniqueTwo(out, grid, 4);
     EXPECT_FALSE(result.placed);
     EXPECT_TRUE(result.full);
     EXPECT_EQ(grid, gridOf(solution));

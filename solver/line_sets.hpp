@@ -1,0 +1,35 @@
+#pragma once
+
+// The one question both techniques ask about a cell: does its row or its column already hold
+// a number? The solver keeps the number set of every row and every column in step with the
+// grid while it fills cells, so the answer is one step instead of a scan of 18 cells.
+
+#include "board/grid.hpp"
+#include "solver/sets.hpp"
+
+namespace sudoku {
+
+struct LineSets {
+    int rows[boardSize];    // number set of each row
+    int columns[boardSize]; // number set of each column
+};
+
+// The line sets of the grid as it is now.
+LineSets lineSetsOf(const Grid& grid);
+
+// The numbers held by row r or by column c.
+inline int rowOrColumnNumbers(const LineSets& lines, int r, int c) {
+    return lines.rows[r] | lines.columns[c];
+}
+
+// Stores a number (1 to 9) in an empty cell, keeping the line sets in step with the grid.
+inline void fillCell(Grid& grid, LineSets& lines, int r, int c, int number) {
+    grid[r][c] = number;
+    lines.rows[r] |= numberBit(number);
+    lines.columns[c] |= numberBit(number);
+}
+
+// The cell set of the box's cells whose row or column holds the number.
+int cellsBlockedFor(const LineSets& lines, int box, int number);
+
+} // namespace sudoku

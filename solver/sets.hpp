@@ -1,0 +1,34 @@
+#pragma once
+
+// Small sets kept as bits of an int, for the questions the techniques ask many times a pass.
+//   number set - bit n set for each number n from 1 to 9 in the set.
+//   cell set   - bit p set for each box position p (0..8) in the set.
+
+#include "board/grid.hpp"
+
+#include <bit>
+
+namespace sudoku {
+
+// The number set holding just the value, or nothing when the value is not 1 to 9.
+inline int numberBit(int value) {
+    return static_cast<unsigned>(value - 1) < static_cast<unsigned>(boardSize) ? 1 << value : 0;
+}
+
+// Whether a set holds exactly one member.
+inline bool isSingle(int set) {
+    return set != 0 && (set & (set - 1)) == 0;
+}
+
+// The member of a set that holds exactly one.
+inline int singleMember(int set) {
+    return std::countr_zero(static_cast<unsigned>(set));
+}
+
+// The number set of a list packed from slot 0 and ended by the first 0.
+int numberSetOf(const int (&list)[boardSize]);
+
+// The cell set of the box's empty cells.
+int emptyCellsOf(const Grid& grid, int box);
+
+} // namespace sudoku
