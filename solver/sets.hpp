@@ -12,7 +12,8 @@ namespace sudoku {
 
 // The number set holding just the value, or nothing when the value is not 1 to 9.
 inline int numberBit(int value) {
-    return static_cast<unsigned>(value - 1) < static_cast<unsigned>(boardSize) ? 1 << value : 0;
+    // Unsigned arithmetic: the most negative int must not overflow on the way.
+    return static_cast<unsigned>(value) - 1U < static_cast<unsigned>(boardSize) ? 1 << value : 0;
 }
 
 // Whether a set holds exactly one member.

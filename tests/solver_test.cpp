@@ -60,6 +60,11 @@ TEST(BoxSurvey, ListsTheNumbersHeldAndTheNumbersNeeded) {
         {"an empty box", 8, {}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"a box holding 5 twice", 2, {5, 0, 5}, {5, 5}, {1, 2, 3, 4, 6, 7, 8, 9}},
         {"a box holding 12", 6, {12, 0, 0, 0, 0, 0, 0, 0, 3}, {12, 3}, {1, 2, 4, 5, 6, 7, 8, 9}},
+        {"a box holding the extreme ints",
+         7,
+         {0, -2147483647 - 1, 0, 0, 2147483647},
+         {-2147483647 - 1, 2147483647},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}},
     };
     for (const Case& c : cases) {
         Grid grid{};
