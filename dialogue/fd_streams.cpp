@@ -31,7 +31,9 @@ FdOutputBuffer::int_type FdOutputBuffer::overflow(int_type ch) {
     return traits_type::not_eof(ch);
 }
 
-int FdOutputBuffer::sync() {
+int FdOutputBuffer::sync() { return writeOut() ? 0 : -1; }
+
+bool FdOutputBuffer::writeOut() {
     const char* next = pbase();
     while (next < pptr()) {
         const ssize_t put = ::write(fd_, next, static_cast<size_t>(pptr() - next));
@@ -41,12 +43,12 @@ int FdOutputBuffer::sync() {
         if (put <= 0) {
             // What could not be written is dropped, so later output cannot pile up.
             setp(buffer_, buffer_ + capacity);
-            return -1;
+            return false;
         }
         next += put;
     }
     setp(buffer_, buffer_ + capacity);
-    return 0;
+    return true;
 }
 
 } // namespace sudoku

@@ -29,7 +29,7 @@ class FdOutputBuffer : public std::streambuf {
     explicit FdOutputBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + capacity); }
     FdOutputBuffer(const FdOutputBuffer&) = delete;
     FdOutputBuffer& operator=(const FdOutputBuffer&) = delete;
-    ~FdOutputBuffer() override { sync(); }
+    ~FdOutputBuffer() override { writeOut(); }
 
   protected:
     // Empties the full buffer to the descriptor, then takes the character.
@@ -38,6 +38,9 @@ class FdOutputBuffer : public std::streambuf {
     int sync() override;
 
   private:
+    // Empties the buffer to the descriptor; false when the descriptor would not take it all.
+    bool writeOut();
+
     static constexpr int capacity = 1 << 16;
     int fd_;
     char buffer_[capacity];
