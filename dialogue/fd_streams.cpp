@@ -31,7 +31,9 @@ FdOutputBuffer::int_type FdOutputBuffer::overflow(int_type ch) {
     return traits_type::not_eof(ch);
 }
 
-int FdOutputBuffer::sync() { return writeOut() ? 0 : -1; }
+int FdOutputBuffer::sync() {
+    return writeOut() ? 0 : -1;
+}
 
 bool FdOutputBuffer::writeOut() {
     const char* next = pbase();
