@@ -19,7 +19,7 @@ class NullSink : public std::streambuf {
   public:
     NullSink() { setp(buffer_, buffer_ + sizeof(buffer_)); }
 
-    long long written() const { return dropped_ + (pptr() - pbase()); }
+    [[nodiscard]] long long written() const { return dropped_ + (pptr() - pbase()); }
 
   protected:
     int_type overflow(int_type ch) override {
@@ -36,7 +36,9 @@ class NullSink : public std::streambuf {
 std::vector<sudoku::Grid> loadPuzzles() {
     std::ifstream file(PUZZLE_FIXTURE);
     std::vector<sudoku::Grid> grids;
-    std::string givens, solution, level;
+    std::string givens;
+    std::string solution;
+    std::string level;
     while (file >> givens >> solution >> level) {
         sudoku::Grid grid{};
         for (int i = 0; i < 81; ++i) {
@@ -62,8 +64,8 @@ void solveOnePuzzle(benchmark::State& state) {
         in.str("n");
         benchmark::DoNotOptimize(sudoku::solvePuzzle(console, grid));
     }
-    state.counters["bytes/puzzle"] =
-        benchmark::Counter(static_cast<double>(sink.written()) / state.iterations());
+    state.counters["bytes/puzzle"] = benchmark::Counter(static_cast<double>(sink.written()) /
+                                                        static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(solveOnePuzzle);

@@ -19,8 +19,8 @@ class TailSink : public std::streambuf {
   public:
     explicit TailSink(std::string_view linePrefix) : linePrefix_(linePrefix) {}
 
-    std::string tail() const { return tail_; }
-    int linesWithPrefix() const { return matches_; }
+    [[nodiscard]] std::string tail() const { return tail_; }
+    [[nodiscard]] int linesWithPrefix() const { return matches_; }
 
   protected:
     int_type overflow(int_type ch) override {
