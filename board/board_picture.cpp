@@ -10,15 +10,21 @@ void printGrid(std::ostream& out, const Grid& grid) {
     TextWriter text(out);
     text << " _1_2_3_4_5_6_7_8_9_\n";
     for (int r = 0; r < boardSize; ++r) {
-        text << RowLetter[r] << '|';
+        // A row is put together locally and appended in one piece.
+        char line[2 + boardSize * (maxDecimalLength + 1) + 1];
+        char* end = line;
+        *end++ = RowLetter[r];
+        *end++ = '|';
         for (const int value : grid[r]) {
             if (value != 0) {
-                text << value << '|';
+                end = formatDecimal(end, value);
             } else {
-                text << "_|";
+                *end++ = '_';
             }
+            *end++ = '|';
         }
-        text << '\n';
+        *end++ = '\n';
+        text << std::string_view(line, static_cast<std::size_t>(end - line));
     }
 }
 

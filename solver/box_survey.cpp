@@ -21,8 +21,11 @@ char* put(char* at, std::string_view text) {
 
 // Puts every entry of a packed list, each followed by ", ", then a blank line.
 char* putList(char* at, const int (&list)[boardSize]) {
-    for (int slot = 0; slot < boardSize && list[slot] != 0; ++slot) {
-        at = put(formatDecimal(at, list[slot]), ", ");
+    for (const int entry : list) {
+        if (entry == 0) {
+            break;
+        }
+        at = put(formatDecimal(at, entry), ", ");
     }
     return put(at, "\n\n");
 }

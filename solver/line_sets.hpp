@@ -30,6 +30,19 @@ inline void fillCell(Grid& grid, LineSets& lines, int r, int c, int number) {
 }
 
 // The cell set of the box's cells whose row or column holds the number.
-int cellsBlockedFor(const LineSets& lines, int box, int number);
+inline int cellsBlockedFor(const LineSets& lines, const BoxBounds& box, int number) {
+    constexpr int wholeRow = 0b000'000'111;    // box positions 0, 1, 2
+    constexpr int wholeColumn = 0b001'001'001; // box positions 0, 3, 6
+    int cells = 0;
+    for (int i = 0; i < boxSize; ++i) {
+        if ((lines.rows[box.firstRow + i] & numberBit(number)) != 0) {
+            cells |= wholeRow << (boxSize * i);
+        }
+        if ((lines.columns[box.firstColumn + i] & numberBit(number)) != 0) {
+            cells |= wholeColumn << i;
+        }
+    }
+    return cells;
+}
 
 } // namespace sudoku

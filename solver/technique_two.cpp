@@ -18,7 +18,7 @@ TechniqueTwoResult applyTechniqueTwo(std::ostream& out, Grid& grid, LineSets& li
     for (int k = 0; k < boardSize && needed[k] != 0; ++k) {
         const int number = needed[k];
         // The cells that can take the number: empty, with neither row nor column holding it.
-        const int possible = emptyCells & ~cellsBlockedFor(lines, box, number);
+        const int possible = emptyCells & ~cellsBlockedFor(lines, bounds, number);
         // Only the last number's outcome survives the loop.
         result.placed = isSingle(possible);
         if (result.placed) {
