@@ -1,5 +1,6 @@
 #include "dialogue/puzzle_entry.hpp"
 #include "expected_text.hpp"
+#include "puzzle_text.hpp"
 #include "run_dialogue.hpp"
 
 #include <gtest/gtest.h>
@@ -13,25 +14,6 @@ namespace {
 
 const std::string puzzle =
     "...2.....2..4.9............16.8..9.258.9...6.....5..8..5.6..1..61...24933....4.26";
-
-// A puzzle as a grid, '.' for an empty cell.
-Grid gridOf(const std::string& cells) {
-    Grid grid{};
-    for (int i = 0; i < 81; ++i) {
-        grid[i / 9][i % 9] = cells[i] == '.' ? 0 : cells[i] - '0';
-    }
-    return grid;
-}
-
-// The puzzle typed as row-mode numbers, `rowSeparator` after every ninth number.
-std::string typedRows(const std::string& cells, const std::string& rowSeparator) {
-    std::string typed;
-    for (int i = 0; i < 81; ++i) {
-        typed += cells[i] == '.' ? '0' : cells[i];
-        typed += (i % 9 == 8) ? rowSeparator : " ";
-    }
-    return typed;
-}
 
 // Runs the entry dialogue alone on a grid.
 struct Entry {

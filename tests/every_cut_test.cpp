@@ -3,6 +3,7 @@
 // otherwise exits 1 with a reason on the error channel; its output is always the start of the
 // complete run's output plus the one newline written at the end of input.
 
+#include "puzzle_text.hpp"
 #include "run_dialogue.hpp"
 
 #include <gtest/gtest.h>
@@ -30,28 +31,20 @@ std::size_t answer(std::string& text, const std::string& answerLine) {
     return at;
 }
 
-std::string rowsOf(const std::string& puzzle) {
-    std::string rows;
-    for (int i = 0; i < 81; ++i) {
-        rows += puzzle[i] == '.' ? '0' : puzzle[i];
-        rows += i % 9 == 8 ? '\n' : ' ';
-    }
-    return rows;
-}
-
 Script rowModeScript() {
     Script script;
     std::string& text = script.text;
     text = "r\n" +
-           rowsOf("...2.....2..4.9............16.8..9.258.9...6.....5..8..5.6..1..61...24933...."
-                  "4.26") +
+           typedRows("...2.....2..4.9............16.8..9.258.9...6.....5..8..5.6..1..61...24933...."
+                     "4.26") +
            "y\n";
     script.firstBoardAnswer = answer(text, "y\n");
     script.firstClosingAnswer = answer(text, "y\n");
-    text += "r\n" +
-            rowsOf("6...2....8..7.69217..94..........1........25.......69.5.46.2....7...1..4..14."
-                   ".58.") +
-            "y\n";
+    text +=
+        "r\n" +
+        typedRows("6...2....8..7.69217..94..........1........25.......69.5.46.2....7...1..4..14."
+                  ".58.") +
+        "y\n";
     script.lastBoardAnswer = answer(text, "n\n");
     script.lastClosingAnswer = answer(text, "n\n");
     return script;

@@ -2,6 +2,7 @@
 // the run must end, every cell the techniques fill must match the solution, and the report
 // must agree with the board it shows.
 
+#include "puzzle_text.hpp"
 #include "run_dialogue.hpp"
 
 #include <gtest/gtest.h>
@@ -27,15 +28,6 @@ std::vector<Puzzle> loadFixture() {
         puzzles.push_back(puzzle);
     }
     return puzzles;
-}
-
-std::string typedRows(const std::string& givens) {
-    std::string typed = "r\n";
-    for (int i = 0; i < 81; ++i) {
-        typed += givens[i] == '.' ? '0' : givens[i];
-        typed += i % 9 == 8 ? '\n' : ' ';
-    }
-    return typed;
 }
 
 // The 81 cells of the last board in the output, '_' for an empty one.
@@ -68,7 +60,7 @@ TEST(RealPuzzles, FilledCellsMatchTheSolutionAndTheReportMatchesTheBoard) {
     int completed = 0;
     int cellsLeft = 0;
     for (const Puzzle& puzzle : puzzles) {
-        const DialogueRun run = runDialogue(typedRows(puzzle.givens) + "y\ny\nn\n");
+        const DialogueRun run = runDialogue("r\n" + typedRows(puzzle.givens) + "y\ny\nn\n");
         ASSERT_EQ(run.status, 0) << puzzle.givens;
         ASSERT_EQ(run.err, "") << puzzle.givens;
         const std::string board = lastBoard(run.out);

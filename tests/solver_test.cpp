@@ -1,5 +1,6 @@
 #include "dialogue/console.hpp"
 #include "expected_text.hpp"
+#include "puzzle_text.hpp"
 #include "solver/box_survey.hpp"
 #include "solver/solve_puzzle.hpp"
 #include "solver/technique_one.hpp"
@@ -17,14 +18,6 @@ namespace {
 
 const std::string solution =
     "791238645235469817846715239163847952587921364924356781452693178618572493379184526";
-
-Grid gridOf(const std::string& cells) {
-    Grid grid{};
-    for (int i = 0; i < 81; ++i) {
-        grid[i / 9][i % 9] = cells[i] == '.' ? 0 : cells[i] - '0';
-    }
-    return grid;
-}
 
 // Puts nine values into a box, in box position order.
 void fillBox(Grid& grid, int box, const int (&values)[9]) {
