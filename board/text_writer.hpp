@@ -53,14 +53,6 @@ class TextWriter {
         return *this;
     }
 
-    TextWriter& operator<<(char ch) {
-        if (next_ == end_) {
-            flush();
-        }
-        *next_++ = ch;
-        return *this;
-    }
-
     // Appends the value in decimal, with a minus sign when negative.
     TextWriter& operator<<(int value) {
         char text[maxDecimalLength];

@@ -80,8 +80,8 @@ TEST(TextWriter, WritesNumbersAndTextOfAnyLengthInOrder) {
     const std::string longText(3000, 'x');
     {
         sudoku::TextWriter text(out);
-        text << 0 << ' ' << 7 << ' ' << 12 << ' ' << -3 << ' ' << 2147483647 << ' '
-             << (-2147483647 - 1) << '|';
+        text << 0 << " " << 7 << " " << 12 << " " << -3 << " " << 2147483647 << " "
+             << (-2147483647 - 1) << "|";
         for (int i = 0; i < 400; ++i) {
             text << "ab" << i % 10;
         }

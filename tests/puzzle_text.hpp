@@ -5,7 +5,9 @@
 
 #include "board/grid.hpp"
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 inline sudoku::Grid gridOf(const std::string& cells) {
     sudoku::Grid grid{};
@@ -23,4 +25,22 @@ inline std::string typedRows(const std::string& cells, const std::string& rowSep
         typed += (i % 9 == 8) ? rowSeparator : " ";
     }
     return typed;
+}
+
+// A real puzzle of the fixture with its unique solution and its rating.
+struct FixturePuzzle {
+    std::string givens;   // 81 characters, '.' for an empty cell
+    std::string solution; // 81 digits
+    std::string level;
+};
+
+// The fixture copied from the puzzle collection: one puzzle, solution and rating a line.
+inline std::vector<FixturePuzzle> loadFixture() {
+    std::ifstream file(PUZZLE_FIXTURE);
+    std::vector<FixturePuzzle> puzzles;
+    FixturePuzzle puzzle;
+    while (file >> puzzle.givens >> puzzle.solution >> puzzle.level) {
+        puzzles.push_back(puzzle);
+    }
+    return puzzles;
 }

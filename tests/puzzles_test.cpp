@@ -7,28 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct Puzzle {
-    std::string givens;   // 81 characters, '.' for an empty cell
-    std::string solution; // 81 digits
-    std::string level;
-};
-
-std::vector<Puzzle> loadFixture() {
-    std::ifstream file(PUZZLE_FIXTURE);
-    std::vector<Puzzle> puzzles;
-    Puzzle puzzle;
-    while (file >> puzzle.givens >> puzzle.solution >> puzzle.level) {
-        puzzles.push_back(puzzle);
-    }
-    return puzzles;
-}
 
 // The 81 cells of the last board in the output, '_' for an empty one.
 std::string lastBoard(const std::string& out) {
@@ -55,11 +38,11 @@ int lastFigure(const std::string& out, const std::string& label) {
 }
 
 TEST(RealPuzzles, FilledCellsMatchTheSolutionAndTheReportMatchesTheBoard) {
-    const std::vector<Puzzle> puzzles = loadFixture();
+    const std::vector<FixturePuzzle> puzzles = loadFixture();
     ASSERT_EQ(puzzles.size(), 200U);
     int completed = 0;
     int cellsLeft = 0;
-    for (const Puzzle& puzzle : puzzles) {
+    for (const FixturePuzzle& puzzle : puzzles) {
         const DialogueRun run = runDialogue("r\n" + typedRows(puzzle.givens) + "y\ny\nn\n");
         ASSERT_EQ(run.status, 0) << puzzle.givens;
         ASSERT_EQ(run.err, "") << puzzle.givens;

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -147,18 +146,6 @@ std::string programSolve(Grid& grid) {
     return figures;
 }
 
-std::vector<std::string> fixturePuzzles() {
-    std::ifstream file(PUZZLE_FIXTURE);
-    std::vector<std::string> puzzles;
-    std::string givens;
-    std::string solution;
-    std::string level;
-    while (file >> givens >> solution >> level) {
-        puzzles.push_back(givens);
-    }
-    return puzzles;
-}
-
 void expectSameSolve(const Grid& start, const std::string& what) {
     Grid program = start;
     Grid reference = start;
@@ -168,8 +155,8 @@ void expectSameSolve(const Grid& start, const std::string& what) {
 }
 
 TEST(ReferenceSolver, AgreesOnRealPuzzles) {
-    for (const std::string& puzzle : fixturePuzzles()) {
-        expectSameSolve(gridOf(puzzle), puzzle);
+    for (const FixturePuzzle& puzzle : loadFixture()) {
+        expectSameSolve(gridOf(puzzle.givens), puzzle.givens);
     }
 }
 
@@ -177,9 +164,9 @@ TEST(ReferenceSolver, AgreesOnGridsThatBreakTheRules) {
     // Real puzzles with a few givens changed at random, repeats and wild values included.
     std::mt19937 random(20261215);
     const int oddValues[] = {1, 5, 9, 0, 12, -3, 10, -2147483647 - 1, 2147483647};
-    const std::vector<std::string> puzzles = fixturePuzzles();
+    const std::vector<FixturePuzzle> puzzles = loadFixture();
     for (int trial = 0; trial < 600; ++trial) {
-        Grid grid = gridOf(puzzles[static_cast<std::size_t>(trial) % puzzles.size()]);
+        Grid grid = gridOf(puzzles[static_cast<std::size_t>(trial) % puzzles.size()].givens);
         const int changes = 1 + trial % 4;
         for (int i = 0; i < changes; ++i) {
             const auto cell = static_cast<int>(random() % 81);
