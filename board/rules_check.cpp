@@ -30,16 +30,19 @@ int cellOfUnit(const Grid& grid, RuleBreak kind, int index, int position) {
 // Adds, for every unit of one kind, each value 1 to 9 that it holds more than once.
 void findRepeats(const Grid& grid, RuleBreak kind, RuleProblems& problems) {
     for (int index = 0; index < boardSize; ++index) {
-        int seen[boardSize + 1] = {};
+        // Bit v of each set stands for the value v: the values seen so far, and those seen again.
+        int seen = 0;
+        int repeated = 0;
         for (int position = 0; position < boardSize; ++position) {
             const int value = cellOfUnit(grid, kind, index, position);
-            if (inRange(value)) {
-                ++seen[value];
-            }
+            const int bit = inRange(value) ? 1 << value : 0;
+            repeated |= seen & bit;
+            seen |= bit;
         }
-        for (int value = 1; value <= boardSize; ++value) {
-            if (seen[value] > 1) {
+        for (int value = 1; repeated != 0; ++value) {
+            if ((repeated & (1 << value)) != 0) {
                 add(problems, kind, index, value);
+                repeated &= ~(1 << value);
             }
         }
     }

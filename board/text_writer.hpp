@@ -60,13 +60,27 @@ class TextWriter {
                    text, static_cast<std::size_t>(formatDecimal(text, value) - text));
     }
 
+    // Room for at least `length` characters straight in the buffer, writing out what is
+    // collected first if need be; the caller fills it and ends the text with `commit`.
+    char* reserve(int length) {
+        if (length > end_ - next_) {
+            flush();
+        }
+        return next_;
+    }
+
+    // Takes the text written into reserved room up to `end`.
+    void commit(char* end) { next_ = end; }
+
     // Writes what has been collected to the stream.
     void flush();
+
+    // The most characters one `reserve` can promise.
+    static constexpr int capacity = 4096;
 
   private:
     TextWriter& appendInParts(std::string_view text);
 
-    static constexpr int capacity = 1024;
     std::ostream& out_;
     char text_[capacity];
     char* next_ = text_;

@@ -2,15 +2,18 @@
 
 #include "board/board_picture.hpp"
 #include "board/rules_check.hpp"
+#include "board/text_writer.hpp"
 
 #include <ostream>
+#include <string_view>
 
 namespace sudoku {
 
 namespace {
 
 void writeModeQuestion(std::ostream& out) {
-    out << "\n"
+    TextWriter(out)
+        << "\n"
         << "How would you like to enter the numbers?\n"
         << "*If you want to enter the numbers a whole row at a time then enter an 'r'\n"
         << "*If you want to enter the numbers individually by giving the numbers with \n"
@@ -19,7 +22,8 @@ void writeModeQuestion(std::ostream& out) {
 }
 
 void writeRowInstructions(std::ostream& out) {
-    out << "\n"
+    TextWriter(out)
+        << "\n"
         << "\t\tInstructions\n"
         << "Enter each row (horizontal) of numbers with each number in the row followed \n"
            "by a space. "
@@ -29,7 +33,8 @@ void writeRowInstructions(std::ostream& out) {
 }
 
 void writePositionInstructions(std::ostream& out) {
-    out << "\n"
+    TextWriter(out)
+        << "\n"
         << "\t\tInstructions\n"
         << "Enter the numbers that you know in their positions.\n"
         << "To name the positions of numbers, think of the puzzle like it's a \n"
@@ -102,12 +107,15 @@ bool enterPuzzle(Console& console, Grid& grid) {
                 return false;
             }
         }
-        console.out << "\n\n"
-                    << "\tThis is what you entered...\n";
-        printGrid(console.out, grid);
+        {
+            TextWriter board(console.out);
+            board << "\n\n"
+                  << "\tThis is what you entered...\n";
+            printGrid(board, grid);
+        }
         warnAboutBrokenRules(console, grid);
-        console.out << "\n\n"
-                    << "Is this correct? y/n: ";
+        TextWriter(console.out) << "\n\n"
+                                << "Is this correct? y/n: ";
         const auto confirmation = readAnswer(console, "the answer to \"Is this correct? y/n\"");
         if (!confirmation) {
             return false;
@@ -129,7 +137,7 @@ bool enterByRows(Console& console, Grid& grid) {
         awaited[letterAt] = RowLetter[r];
         for (int c = 0; c < boardSize; ++c) {
             awaited[digitAt] = static_cast<char>('1' + c);
-            const auto value = readNumber(console, awaited);
+            const auto value = readNumber(console, std::string_view(awaited, sizeof awaited - 1));
             if (!value) {
                 return false;
             }
@@ -149,7 +157,8 @@ bool enterByPositions(Console& console, Grid& grid) {
         printBlankBoard(console.out);
     }
     for (;;) {
-        console.out << "Enter your number with its position or enter 0 0 0 if you are done: ";
+        TextWriter(console.out)
+            << "Enter your number with its position or enter 0 0 0 if you are done: ";
         const auto rowCharacter = readAnswer(console, "the row letter of a position entry");
         if (!rowCharacter) {
             return false;

@@ -1,6 +1,7 @@
 #include "dialogue/puzzle_loop.hpp"
 
 #include "board/grid.hpp"
+#include "board/text_writer.hpp"
 #include "dialogue/puzzle_entry.hpp"
 #include "solver/solve_puzzle.hpp"
 
@@ -11,8 +12,8 @@ namespace sudoku {
 namespace {
 
 void writeBanner(std::ostream& out) {
-    out << "\t\t\t Sudoku Program \n\n"
-        << "\t\tThis program figures out a sudoku puzzle.\n\n";
+    TextWriter(out) << "\t\t\t Sudoku Program \n\n"
+                    << "\t\tThis program figures out a sudoku puzzle.\n\n";
 }
 
 } // namespace
@@ -26,8 +27,8 @@ int runPuzzleLoop(Console& console) {
         if (!enterPuzzle(console, grid) || !solvePuzzle(console, grid)) {
             return exitStopped;
         }
-        console.out << "\n\n"
-                    << "do you want to enter another puzzle? (y/n): ";
+        TextWriter(console.out) << "\n\n"
+                                << "do you want to enter another puzzle? (y/n): ";
         const auto another = takeAnswer(console);
         if (!another) {
             // Input ending here is as good as declining; only the terminal line is ended.

@@ -3,6 +3,7 @@
 #include "board/text_writer.hpp"
 #include "solver/sets.hpp"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -10,16 +11,49 @@ namespace sudoku {
 
 namespace {
 
-// The survey's text is put together in a local buffer and appended to the trace in one piece,
-// which is several times cheaper than appending its many small parts one by one.
-constexpr int surveyTextCapacity = 128 + 2 * boardSize * (maxDecimalLength + 2);
+// The survey runs at the start of every pass, so its text is written straight into the trace's
+// buffer, and a box's two lists are cleared alone rather than the whole survey.
+
+constexpr std::string_view numbersTitle = "     numbers in box ";
+constexpr std::string_view neededTitle = "    needed numbers for box ";
+
+static_assert(surveyTextLength >= static_cast<int>(numbersTitle.size() + neededTitle.size()) +
+                                      2 * (1 + 1 + boardSize * (maxDecimalLength + 2) + 2));
+// Room for the scratch character `putDigitList` may write past the end.
+constexpr int surveyTextRoom = surveyTextLength + 1;
+static_assert(surveyTextRoom <= TextWriter::capacity);
 
 char* put(char* at, std::string_view text) {
     std::memcpy(at, text.data(), text.size());
     return at + text.size();
 }
 
-// Puts every entry of a packed list, each followed by ", ", then a blank line.
+// The text of a list entry from 0 to 9 as four characters: for 1 to 9 the digit and ", ",
+// then a scratch character, so that one four-character copy puts it; nothing for 0.
+struct DigitEntry {
+    char text[4];
+    int length;
+};
+
+constexpr std::array<DigitEntry, 10> digitEntries = [] {
+    std::array<DigitEntry, 10> entries{};
+    for (int number = 1; number <= 9; ++number) {
+        entries[number] = {{static_cast<char>('0' + number), ',', ' ', '\0'}, 3};
+    }
+    return entries;
+}();
+
+// Puts every entry of a packed list of numbers 0 to 9, each followed by ", ".
+char* putDigitList(char* at, const int (&list)[boardSize]) {
+    for (const int entry : list) {
+        const DigitEntry& text = digitEntries[static_cast<std::size_t>(entry)];
+        std::memcpy(at, text.text, sizeof text.text);
+        at += text.length;
+    }
+    return at;
+}
+
+// Puts every entry of a packed list of any ints, each followed by ", ".
 char* putList(char* at, const int (&list)[boardSize]) {
     for (const int entry : list) {
         if (entry == 0) {
@@ -27,24 +61,34 @@ char* putList(char* at, const int (&list)[boardSize]) {
         }
         at = put(formatDecimal(at, entry), ", ");
     }
+    return at;
+}
+
+// Puts a list's title line, its entries and the blank line after them.
+char* putSurveyLine(char* at, std::string_view title, int box, const int (&list)[boardSize],
+                    bool digitsOnly) {
+    at = put(formatDecimal(put(at, title), box + 1), "\n");
+    at = digitsOnly ? putDigitList(at, list) : putList(at, list);
     return put(at, "\n\n");
 }
 
-} // namespace
-
-void surveyBox(TextWriter& trace, const Grid& grid, int box, BoxSurvey& survey) {
-    survey = BoxSurvey{};
+// Fills the box's two lists, which must be empty, from its cells and puts their text at `text`;
+// returns the text's end.
+char* putFreshSurvey(char* text, const Grid& grid, int box, BoxSurvey& survey) {
     int(&numbers)[boardSize] = survey.numbersInBox[box];
     int(&needed)[boardSize] = survey.neededNumbers[box];
 
     const BoxBounds bounds = boxBounds(box);
     int count = 0;
-    int held = 0; // the number set of the box
+    int held = 0;           // the number set of the box
+    bool digitsOnly = true; // whether every value is 0 to 9, the usual case
     for (int r = bounds.firstRow; r <= bounds.lastRow; ++r) {
         for (int c = bounds.firstColumn; c <= bounds.lastColumn; ++c) {
-            if (grid[r][c] != 0) {
-                numbers[count++] = grid[r][c];
-                held |= numberBit(grid[r][c]);
+            const int value = grid[r][c];
+            if (value != 0) {
+                numbers[count++] = value;
+                held |= numberBit(value);
+                digitsOnly = digitsOnly && value <= 9 && value > 0;
             }
         }
     }
@@ -55,14 +99,71 @@ void surveyBox(TextWriter& trace, const Grid& grid, int box, BoxSurvey& survey) 
         }
     }
 
-    char text[surveyTextCapacity];
-    char* end = put(text, "     numbers in box ");
-    end = put(formatDecimal(end, box + 1), "\n");
-    end = putList(end, numbers);
-    end = put(end, "    needed numbers for box ");
-    end = put(formatDecimal(end, box + 1), "\n");
-    end = putList(end, needed);
-    trace << std::string_view(text, static_cast<std::size_t>(end - text));
+    char* const end = putSurveyLine(text, numbersTitle, box, numbers, digitsOnly);
+    return putSurveyLine(end, neededTitle, box, needed, true);
+}
+
+// Empties the box's two lists.
+void clearLists(BoxSurvey& survey, int box) {
+    std::memset(survey.numbersInBox[box], 0, sizeof survey.numbersInBox[box]);
+    std::memset(survey.neededNumbers[box], 0, sizeof survey.neededNumbers[box]);
+}
+
+// Whether the box's cells are those of its record.
+bool matchesRecord(const Grid& grid, int box, const Surveys::Record& record) {
+    const BoxBounds bounds = boxBounds(box);
+    for (int i = 0; i < boxSize; ++i) {
+        const int* const cells = &grid[bounds.firstRow + i][bounds.firstColumn];
+        if (std::memcmp(cells, &record.cells[boxSize * i], boxSize * sizeof(int)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Keeps the box's cells, lists and survey text as its record.
+void keepRecord(const Grid& grid, int box, const BoxSurvey& survey, std::string_view text,
+                Surveys::Record& record) {
+    const BoxBounds bounds = boxBounds(box);
+    for (int i = 0; i < boxSize; ++i) {
+        std::memcpy(&record.cells[boxSize * i], &grid[bounds.firstRow + i][bounds.firstColumn],
+                    boxSize * sizeof(int));
+    }
+    std::memcpy(record.numbers, survey.numbersInBox[box], sizeof record.numbers);
+    std::memcpy(record.needed, survey.neededNumbers[box], sizeof record.needed);
+    std::memcpy(record.text, text.data(), text.size());
+    record.textLength = static_cast<int>(text.size());
+}
+
+} // namespace
+
+void surveyBox(TextWriter& trace, const Grid& grid, int box, BoxSurvey& survey) {
+    survey = BoxSurvey{};
+    char* const text = trace.reserve(surveyTextRoom);
+    trace.commit(putFreshSurvey(text, grid, box, survey));
+}
+
+const BoxSurvey& resurveyBox(TextWriter& trace, const Grid& grid, int box, Surveys& surveys) {
+    BoxSurvey& survey = surveys.survey;
+    if (surveys.surveyedBox >= 0) {
+        clearLists(survey, surveys.surveyedBox);
+    }
+    surveys.surveyedBox = box;
+
+    Surveys::Record& record = surveys.records[box];
+    char* const text = trace.reserve(surveyTextRoom);
+    if (record.textLength != 0 && matchesRecord(grid, box, record)) {
+        std::memcpy(survey.numbersInBox[box], record.numbers, sizeof record.numbers);
+        std::memcpy(survey.neededNumbers[box], record.needed, sizeof record.needed);
+        std::memcpy(text, record.text, static_cast<std::size_t>(record.textLength));
+        trace.commit(text + record.textLength);
+        return survey;
+    }
+    char* const end = putFreshSurvey(text, grid, box, survey);
+    keepRecord(grid, box, survey, std::string_view(text, static_cast<std::size_t>(end - text)),
+               record);
+    trace.commit(end);
+    return survey;
 }
 
 } // namespace sudoku

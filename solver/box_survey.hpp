@@ -19,4 +19,27 @@ struct BoxSurvey {
 // Rebuilds the survey for one box (every other box's lists left empty) and writes both lists.
 void surveyBox(TextWriter& trace, const Grid& grid, int box, BoxSurvey& survey);
 
+// The longest text of one survey: both titles and lists of nine ints of any size.
+constexpr int surveyTextLength = 2 * (27 + 1 + 1 + boardSize * (maxDecimalLength + 2) + 2);
+
+// The solver's survey, kept with the last survey of each box while the rounds run on one grid.
+// Most passes meet a box that has not changed since its last survey; its survey is then
+// copied from the record instead of being made afresh. Start from `Surveys surveys{}`.
+struct Surveys {
+    struct Record {
+        int cells[boardSize];   // the box's cells in box position order, as surveyed
+        int numbers[boardSize]; // the box's numbersInBox then
+        int needed[boardSize];  // the box's neededNumbers then
+        int textLength;         // 0 while the box has no record
+        char text[surveyTextLength];
+    };
+    Record records[boardSize];
+    BoxSurvey survey;     // the latest survey
+    int surveyedBox = -1; // the box of the latest survey, the only one whose lists are not empty
+};
+
+// Does what surveyBox does to the solver's survey and returns it; from the box's record when
+// the box's cells are those recorded, otherwise afresh, then recorded.
+const BoxSurvey& resurveyBox(TextWriter& trace, const Grid& grid, int box, Surveys& surveys);
+
 } // namespace sudoku

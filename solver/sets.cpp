@@ -14,9 +14,8 @@ int emptyCellsOf(const Grid& grid, int box) {
     const BoxBounds bounds = boxBounds(box);
     int cells = 0;
     for (int p = 0; p < boardSize; ++p) {
-        if (grid[bounds.firstRow + p / boxSize][bounds.firstColumn + p % boxSize] == 0) {
-            cells |= 1 << p;
-        }
+        const int value = grid[bounds.firstRow + p / boxSize][bounds.firstColumn + p % boxSize];
+        cells |= static_cast<int>(value == 0) << p;
     }
     return cells;
 }

@@ -18,7 +18,9 @@ inline int numberBit(int value) {
 
 // Whether a set holds exactly one member.
 inline bool isSingle(int set) {
-    return set != 0 && (set & (set - 1)) == 0;
+    // Both tests are always made (no short circuit): the outcome follows no pattern, and this
+    // stays clear of a population-count call on processors without the instruction.
+    return static_cast<bool>(static_cast<int>(set != 0) & static_cast<int>((set & (set - 1)) == 0));
 }
 
 // The member of a set that holds exactly one.

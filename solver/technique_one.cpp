@@ -5,11 +5,9 @@
 
 namespace sudoku {
 
-bool applyTechniqueOne(std::ostream& out, Grid& grid, LineSets& lines, int box) {
-    TextWriter trace(out);
+bool applyTechniqueOne(TextWriter& trace, Grid& grid, LineSets& lines, Surveys& surveys, int box) {
     trace << "\ttechnique 1\n";
-    BoxSurvey survey;
-    surveyBox(trace, grid, box, survey);
+    const BoxSurvey& survey = resurveyBox(trace, grid, box, surveys);
     // Fixed for the pass: cells filled during it do not shrink the list.
     const int needed = numberSetOf(survey.neededNumbers[box]);
 
@@ -19,7 +17,9 @@ bool applyTechniqueOne(std::ostream& out, Grid& grid, LineSets& lines, int box) 
     for (int r = bounds.firstRow; r <= bounds.lastRow; ++r) {
         for (int c = bounds.firstColumn; c <= bounds.lastColumn; ++c) {
             // The candidates: needed numbers that neither the cell's row nor its column holds.
-            const int candidates = grid[r][c] == 0 ? needed & ~rowOrColumnNumbers(lines, r, c) : 0;
+            // Masked rather than branched on, as whether a cell is empty follows no pattern.
+            const int candidates =
+                needed & ~rowOrColumnNumbers(lines, r, c) & -static_cast<int>(grid[r][c] == 0);
             filled = isSingle(candidates);
             if (filled) {
                 fillCell(grid, lines, r, c, singleMember(candidates));

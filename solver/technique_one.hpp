@@ -4,15 +4,14 @@
 // of the box when that is the only needed number its row and column leave open.
 
 #include "board/grid.hpp"
+#include "solver/box_survey.hpp"
 #include "solver/line_sets.hpp"
-
-#include <iosfwd>
 
 namespace sudoku {
 
 // One pass over the box's cells in box position order, writing the survey and a line per
 // filled cell; `lines` are the grid's line sets and are kept in step. Returns whether the
 // pass filled the box's last (bottom-right) cell.
-bool applyTechniqueOne(std::ostream& out, Grid& grid, LineSets& lines, int box);
+bool applyTechniqueOne(TextWriter& trace, Grid& grid, LineSets& lines, Surveys& surveys, int box);
 
 } // namespace sudoku

@@ -5,11 +5,10 @@
 
 namespace sudoku {
 
-TechniqueTwoResult applyTechniqueTwo(std::ostream& out, Grid& grid, LineSets& lines, int box) {
-    TextWriter trace(out);
+TechniqueTwoResult applyTechniqueTwo(TextWriter& trace, Grid& grid, LineSets& lines,
+                                     Surveys& surveys, int box) {
     trace << "\ttechnique 2\n";
-    BoxSurvey survey;
-    surveyBox(trace, grid, box, survey);
+    const BoxSurvey& survey = resurveyBox(trace, grid, box, surveys);
     const int(&needed)[boardSize] = survey.neededNumbers[box];
 
     int emptyCells = emptyCellsOf(grid, box);

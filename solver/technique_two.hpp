@@ -4,9 +4,8 @@
 // empty cell of the box whose row and column leave it open, when there is exactly one.
 
 #include "board/grid.hpp"
+#include "solver/box_survey.hpp"
 #include "solver/line_sets.hpp"
-
-#include <iosfwd>
 
 namespace sudoku {
 
@@ -19,6 +18,7 @@ struct TechniqueTwoResult {
 
 // One pass over the box's needed numbers in ascending order, writing the survey; `lines` are
 // the grid's line sets and are kept in step.
-TechniqueTwoResult applyTechniqueTwo(std::ostream& out, Grid& grid, LineSets& lines, int box);
+TechniqueTwoResult applyTechniqueTwo(TextWriter& trace, Grid& grid, LineSets& lines,
+                                     Surveys& surveys, int box);
 
 } // namespace sudoku

@@ -85,6 +85,65 @@ TEST(BoxSurvey, ListsTheNumbersHeldAndTheNumbersNeeded) {
     }
 }
 
+// A survey made afresh: its text and lists.
+struct FreshSurvey {
+    std::string text;
+    sudoku::BoxSurvey survey;
+};
+
+FreshSurvey surveyAfresh(const Grid& grid, int box) {
+    FreshSurvey fresh{};
+    std::ostringstream out;
+    {
+        sudoku::TextWriter trace(out);
+        sudoku::surveyBox(trace, grid, box, fresh.survey);
+    }
+    fresh.text = out.str();
+    return fresh;
+}
+
+TEST(BoxSurvey, ASurveyFromTheRecordsMatchesAFreshOneWhateverChanged) {
+    // Each step changes one cell (or none), then surveys a box through the solver's records.
+    struct Step {
+        const char* what;
+        int row;
+        int column;
+        int value;
+        int box;
+    };
+    const Step steps[] = {
+        {"a first survey", 0, 0, 5, 0},
+        {"the same box unchanged", -1, 0, 0, 0},
+        {"another box", -1, 0, 0, 4},
+        {"the first box again, unchanged", -1, 0, 0, 0},
+        {"a cell filled", 2, 2, 9, 0},
+        {"a filled cell given another value", 2, 2, 7, 0},
+        {"a cell emptied", 0, 0, 0, 0},
+        {"a value out of range", 1, 1, 12, 0},
+        {"a change in another box only", 4, 4, 3, 0},
+        {"that other box", -1, 0, 0, 4},
+        {"the most negative int", 8, 8, -2147483647 - 1, 8},
+        {"the same again", -1, 0, 0, 8},
+    };
+    Grid grid{};
+    sudoku::Surveys surveys{};
+    for (const Step& step : steps) {
+        if (step.row >= 0) {
+            grid[step.row][step.column] = step.value;
+        }
+        std::ostringstream out;
+        const sudoku::BoxSurvey* survey = nullptr;
+        {
+            sudoku::TextWriter trace(out);
+            survey = &sudoku::resurveyBox(trace, grid, step.box, surveys);
+        }
+        const FreshSurvey fresh = surveyAfresh(grid, step.box);
+        EXPECT_EQ(out.str(), fresh.text) << step.what;
+        EXPECT_EQ(std::memcmp(survey, &fresh.survey, sizeof fresh.survey), 0)
+            << step.what << ": the lists differ from a fresh survey's";
+    }
+}
+
 // The survey text of box 5 (index 4) in the solution with some cells emptied.
 std::string box5Survey(const Grid& grid) {
     std::ostringstream out;
@@ -105,14 +164,19 @@ bool inStep(const sudoku::LineSets& lines, const Grid& grid) {
 // One pass of a technique on a grid, with the grid's line sets made for it as the solver does.
 bool applyTechniqueOne(std::ostream& out, Grid& grid, int box) {
     sudoku::LineSets lines = sudoku::lineSetsOf(grid);
-    const bool filledLast = sudoku::applyTechniqueOne(out, grid, lines, box);
+    sudoku::Surveys surveys{};
+    sudoku::TextWriter trace(out);
+    const bool filledLast = sudoku::applyTechniqueOne(trace, grid, lines, surveys, box);
     EXPECT_TRUE(inStep(lines, grid)) << "line sets out of step with the grid";
     return filledLast;
 }
 
 sudoku::TechniqueTwoResult applyTechniqueTwo(std::ostream& out, Grid& grid, int box) {
     sudoku::LineSets lines = sudoku::lineSetsOf(grid);
-    const sudoku::TechniqueTwoResult result = sudoku::applyTechniqueTwo(out, grid, lines, box);
+    sudoku::Surveys surveys{};
+    sudoku::TextWriter trace(out);
+    const sudoku::TechniqueTwoResult result =
+        sudoku::applyTechniqueTwo(trace, grid, lines, surveys, box);
     EXPECT_TRUE(inStep(lines, grid)) << "line sets out of step with the grid";
     return result;
 }
