@@ -18,14 +18,10 @@ bool isDigit(int ch) {
     return ch >= '0' && ch <= '9';
 }
 
-// Next input character without consuming it. Pending output is shown first whenever the read
-// might have to wait for the user, so every prompt is on the screen before the program waits.
+// Next input character without consuming it. (The program's input buffer shows pending
+// output before it reads, so every prompt is on the screen before the program waits.)
 int peekChar(Console& console) {
-    std::streambuf& in = *console.in.rdbuf();
-    if (in.in_avail() <= 0) {
-        console.out.flush();
-    }
-    return in.sgetc();
+    return console.in.rdbuf()->sgetc();
 }
 
 void skipChar(Console& console) {
@@ -122,11 +118,11 @@ std::optional<char> readAnswer(Console& console, std::string_view awaited) {
     return answer;
 }
 
-std::optional<int> readNumber(Console& console, std::string_view awaited) {
+bool readNumber(Console& console, std::string_view awaited, int& number) {
     int ch = skipBlanks(console);
     if (ch == endOfInput) {
         reportEndOfInput(console, awaited);
-        return std::nullopt;
+        return false;
     }
     TokenExcerpt excerpt;
     const bool negative = ch == '-';
@@ -137,7 +133,7 @@ std::optional<int> readNumber(Console& console, std::string_view awaited) {
     }
     if (!isDigit(ch)) {
         reportUnreadable(console, excerpt, awaited, "a number");
-        return std::nullopt;
+        return false;
     }
     // The magnitude of -2147483648 is one more than the largest positive int.
     const long long limit = negative ? 2147483648LL : 2147483647LL;
@@ -148,11 +144,12 @@ std::optional<int> readNumber(Console& console, std::string_view awaited) {
         skipChar(console);
         if (magnitude > limit) {
             reportUnreadable(console, excerpt, awaited, "a number from -2147483648 to 2147483647");
-            return std::nullopt;
+            return false;
         }
         ch = peekChar(console);
     }
-    return static_cast<int>(negative ? -magnitude : magnitude);
+    number = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
 }
 
 } // namespace sudoku

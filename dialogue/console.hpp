@@ -24,9 +24,9 @@ std::optional<char> takeAnswer(Console& console);
 // `awaited` names what the dialogue was waiting for, for the report.
 std::optional<char> readAnswer(Console& console, std::string_view awaited);
 
-// Next signed 32-bit decimal number: blanks, an optional sign, digits. Consumes only those; the
-// first non-digit stays in the input. Reports the stop at end of input or on a token that is
-// not such a number.
-std::optional<int> readNumber(Console& console, std::string_view awaited);
+// Reads the next signed 32-bit decimal number into `number`: blanks, an optional sign, digits.
+// Consumes only those; the first non-digit stays in the input. False, with the stop reported,
+// at end of input or on a token that is not such a number; `number` is then left as it was.
+bool readNumber(Console& console, std::string_view awaited, int& number);
 
 } // namespace sudoku

@@ -9,6 +9,9 @@ FdInputBuffer::int_type FdInputBuffer::underflow() {
     if (gptr() < egptr()) {
         return traits_type::to_int_type(*gptr());
     }
+    if (shown_ != nullptr) {
+        shown_->flush();
+    }
     ssize_t got = 0;
     do {
         got = ::read(fd_, buffer_, capacity);

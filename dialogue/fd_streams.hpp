@@ -1,9 +1,10 @@
 #pragma once
 
 // Stream buffers over the process's file descriptors, with large fixed buffers: output leaves
-// in big blocks, and input is read in big blocks. The console shows pending output before any
-// read that may wait, which is when the input buffer has run dry.
+// in big blocks, and input is read in big blocks. Pending output is shown before any read of
+// the input, which is the only time the program may wait for the user.
 
+#include <ostream>
 #include <streambuf>
 
 namespace sudoku {
@@ -13,6 +14,10 @@ class FdInputBuffer : public std::streambuf {
   public:
     explicit FdInputBuffer(int fd) : fd_(fd) {}
 
+    // Flushes `out` before every read of the descriptor, so that a prompt is on the screen
+    // before the program waits for its answer.
+    void showBeforeReading(std::ostream& out) { shown_ = &out; }
+
   protected:
     // Refills the buffer with one read; end of input on end of file or a read error.
     int_type underflow() override;
@@ -20,6 +25,7 @@ class FdInputBuffer : public std::streambuf {
   private:
     static constexpr int capacity = 1 << 16;
     int fd_;
+    std::ostream* shown_ = nullptr;
     char buffer_[capacity];
 };
 

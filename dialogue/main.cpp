@@ -13,6 +13,7 @@ int main() {
     std::istream in(&inputBuffer);
     std::ostream out(&outputBuffer);
     std::ostream err(&errorBuffer);
+    inputBuffer.showBeforeReading(out);
     sudoku::Console console{in, out, err};
 
     int status = sudoku::runPuzzleLoop(console);

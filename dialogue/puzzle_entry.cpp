@@ -137,11 +137,9 @@ bool enterByRows(Console& console, Grid& grid) {
         awaited[letterAt] = RowLetter[r];
         for (int c = 0; c < boardSize; ++c) {
             awaited[digitAt] = static_cast<char>('1' + c);
-            const auto value = readNumber(console, std::string_view(awaited, sizeof awaited - 1));
-            if (!value) {
+            if (!readNumber(console, std::string_view(awaited, sizeof awaited - 1), grid[r][c])) {
                 return false;
             }
-            grid[r][c] = *value;
         }
     }
     return true;
@@ -163,24 +161,22 @@ bool enterByPositions(Console& console, Grid& grid) {
         if (!rowCharacter) {
             return false;
         }
-        const auto column = readNumber(console, "the column number of a position entry");
-        if (!column) {
-            return false;
-        }
-        const auto value = readNumber(console, "the value of a position entry");
-        if (!value) {
+        int column = 0;
+        int value = 0;
+        if (!readNumber(console, "the column number of a position entry", column) ||
+            !readNumber(console, "the value of a position entry", value)) {
             return false;
         }
         if (isTerminator(*rowCharacter)) {
             return true;
         }
         const int row = rowOfLetter(*rowCharacter);
-        if (row < 0 || *column < 1 || *column > boardSize) {
+        if (row < 0 || column < 1 || column > boardSize) {
             console.out
                 << "That position is not on the board: rows are A to I and columns 1 to 9.\n";
             continue;
         }
-        grid[row][*column - 1] = *value;
+        grid[row][column - 1] = value;
     }
 }
 

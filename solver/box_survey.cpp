@@ -78,28 +78,31 @@ char* putFreshSurvey(char* text, const Grid& grid, int box, BoxSurvey& survey) {
     int(&numbers)[boardSize] = survey.numbersInBox[box];
     int(&needed)[boardSize] = survey.neededNumbers[box];
 
+    // Computed, not branched on, as which cells are empty follows no pattern: every value is
+    // stored at the end of the list, which grows past it only when it is not 0.
     const BoxBounds bounds = boxBounds(box);
     int count = 0;
-    int held = 0;           // the number set of the box
-    bool digitsOnly = true; // whether every value is 0 to 9, the usual case
+    int held = 0;    // the number set of the box
+    int unusual = 0; // non-zero when some value is outside 0 to 9
     for (int r = bounds.firstRow; r <= bounds.lastRow; ++r) {
         for (int c = bounds.firstColumn; c <= bounds.lastColumn; ++c) {
             const int value = grid[r][c];
-            if (value != 0) {
-                numbers[count++] = value;
-                held |= numberBit(value);
-                digitsOnly = digitsOnly && value <= 9 && value > 0;
-            }
+            numbers[count] = value;
+            count += static_cast<int>(value != 0);
+            held |= numberBit(value);
+            unusual |= static_cast<int>(static_cast<unsigned>(value) > 9U);
         }
     }
     count = 0;
     for (int number = 1; number <= boardSize; ++number) {
-        if ((held & numberBit(number)) == 0) {
-            needed[count++] = number;
-        }
+        needed[count] = number;
+        count += ((held >> number) & 1) ^ 1;
+    }
+    if (count < boardSize) {
+        needed[count] = 0; // the last number examined was held after all
     }
 
-    char* const end = putSurveyLine(text, numbersTitle, box, numbers, digitsOnly);
+    char* const end = putSurveyLine(text, numbersTitle, box, numbers, unusual == 0);
     return putSurveyLine(end, neededTitle, box, needed, true);
 }
 

@@ -12,8 +12,10 @@ namespace sudoku {
 
 // The number set holding just the value, or nothing when the value is not 1 to 9.
 inline int numberBit(int value) {
-    // Unsigned arithmetic: the most negative int must not overflow on the way.
-    return static_cast<unsigned>(value) - 1U < static_cast<unsigned>(boardSize) ? 1 << value : 0;
+    // Unsigned arithmetic: the most negative int must not overflow on the way. Masked, not
+    // branched on, because the solver asks this of cells in no predictable order.
+    const auto inRange = static_cast<int>(static_cast<unsigned>(value) - 1U < boardSize);
+    return -inRange & (1 << (static_cast<unsigned>(value) & 31U));
 }
 
 // Whether a set holds exactly one member.

@@ -60,7 +60,9 @@ TEST(ReadNumber, ReadsSignAndDigitsAndLeavesTheRest) {
     };
     for (const Case& c : cases) {
         TestConsole test(c.typed);
-        EXPECT_EQ(sudoku::readNumber(test.console, "n"), c.value) << c.typed;
+        int number = 0;
+        EXPECT_TRUE(sudoku::readNumber(test.console, "n", number)) << c.typed;
+        EXPECT_EQ(number, c.value) << c.typed;
         EXPECT_EQ(test.rest(), c.rest) << c.typed;
         EXPECT_EQ(test.out.str(), "") << c.typed;
         EXPECT_EQ(test.err.str(), "") << c.typed;
@@ -90,7 +92,9 @@ TEST(ReadNumber, UnreadableTokensStopWithTheTokenNamed) {
     };
     for (const Case& c : cases) {
         TestConsole test(c.typed);
-        EXPECT_EQ(sudoku::readNumber(test.console, "a value"), std::nullopt) << c.typed;
+        int number = 7;
+        EXPECT_FALSE(sudoku::readNumber(test.console, "a value", number)) << c.typed;
+        EXPECT_EQ(number, 7) << c.typed << ": a failed read changed the number";
         EXPECT_EQ(test.out.str(), "\n") << c.typed;
         EXPECT_EQ(test.err.str(), std::string("sudoku-helper: ") + c.report) << c.typed;
     }
