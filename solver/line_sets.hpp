@@ -29,17 +29,4 @@ inline void fillCell(Grid& grid, LineSets& lines, int r, int c, int number) {
     lines.columns[c] |= numberBit(number);
 }
 
-// The cell set of the box's cells whose row or column holds the number (1 to 9).
-inline int cellsBlockedFor(const LineSets& lines, const BoxBounds& box, int number) {
-    constexpr int wholeRow = 0b000'000'111;    // box positions 0, 1, 2
-    constexpr int wholeColumn = 0b001'001'001; // box positions 0, 3, 6
-    // Computed, not branched on: which lines hold the number follows no pattern.
-    int cells = 0;
-    for (int i = 0; i < boxSize; ++i) {
-        cells |= -((lines.rows[box.firstRow + i] >> number) & 1) & (wholeRow << (boxSize * i));
-        cells |= -((lines.columns[box.firstColumn + i] >> number) & 1) & (wholeColumn << i);
-    }
-    return cells;
-}
-
 } // namespace sudoku

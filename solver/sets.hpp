@@ -2,7 +2,6 @@
 
 // Small sets kept as bits of an int, for the questions the techniques ask many times a pass.
 //   number set - bit n set for each number n from 1 to 9 in the set.
-//   cell set   - bit p set for each box position p (0..8) in the set.
 
 #include "board/grid.hpp"
 
@@ -32,8 +31,5 @@ inline int singleMember(int set) {
 
 // The number set of a list packed from slot 0 and ended by the first 0.
 int numberSetOf(const int (&list)[boardSize]);
-
-// The cell set of the box's empty cells.
-int emptyCellsOf(const Grid& grid, int box);
 
 } // namespace sudoku
