@@ -10,6 +10,9 @@ bool applyTechniqueOne(TextWriter& trace, Grid& grid, LineSets& lines, Surveys& 
     const BoxSurvey& survey = resurveyBox(trace, grid, box, surveys);
     // Fixed for the pass: cells filled during it do not shrink the list.
     const int needed = numberSetOf(survey.neededNumbers[box]);
+    if (needed == 0) {
+        return false; // a full box: nothing to fill, its bottom-right cell included
+    }
 
     // Only the last cell's outcome survives the loop: it reports on the bottom-right cell.
     bool filled = false;

@@ -49,6 +49,9 @@ TechniqueTwoResult applyTechniqueTwo(TextWriter& trace, Grid& grid, LineSets& li
     trace << "\ttechnique 2\n";
     const BoxSurvey& survey = resurveyBox(trace, grid, box, surveys);
     const int(&needed)[boardSize] = survey.neededNumbers[box];
+    if (needed[0] == 0) {
+        return {false, true}; // a full box
+    }
 
     // Placing a number fills its cell but leaves the rows and columns open as they were for
     // every other number, so the places found now hold for the whole pass once the filled
@@ -58,7 +61,7 @@ TechniqueTwoResult applyTechniqueTwo(TextWriter& trace, Grid& grid, LineSets& li
     findPlaces(grid, lines, bounds, numberSetOf(needed), places);
     int onePlace = numbersWithOnePlace(places);
 
-    TechniqueTwoResult result{false, needed[0] == 0};
+    TechniqueTwoResult result{false, false};
     for (int k = 0; k < boardSize && needed[k] != 0; ++k) {
         const int number = needed[k];
         // Only the last number's outcome survives the loop.
