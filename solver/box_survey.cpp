@@ -23,6 +23,18 @@ static_assert(surveyTextLength >= static_cast<int>(numbersTitle.size() + neededT
 constexpr int surveyTextRoom = surveyTextLength + 1;
 static_assert(surveyTextRoom <= TextWriter::capacity);
 
+// Copies a survey text between places that both have room for the longest one. The usual text
+// is copied as one fixed block, which the compiler does in a few moves rather than a call.
+void copySurveyText(char* to, const char* from, int length) {
+    constexpr int usualLength = 128;
+    static_assert(usualLength <= surveyTextLength);
+    if (length <= usualLength) {
+        std::memcpy(to, from, usualLength);
+    } else {
+        std::memcpy(to, from, static_cast<std::size_t>(length));
+    }
+}
+
 char* put(char* at, std::string_view text) {
     std::memcpy(at, text.data(), text.size());
     return at + text.size();
@@ -84,14 +96,12 @@ char* putFreshSurvey(char* text, const Grid& grid, int box, BoxSurvey& survey) {
     int count = 0;
     int held = 0;    // the number set of the box
     int unusual = 0; // non-zero when some value is outside 0 to 9
-    for (int r = bounds.firstRow; r <= bounds.lastRow; ++r) {
-        for (int c = bounds.firstColumn; c <= bounds.lastColumn; ++c) {
-            const int value = grid[r][c];
-            numbers[count] = value;
-            count += static_cast<int>(value != 0);
-            held |= numberBit(value);
-            unusual |= static_cast<int>(static_cast<unsigned>(value) > 9U);
-        }
+    for (int p = 0; p < boardSize; ++p) {
+        const int value = grid[bounds.firstRow + p / boxSize][bounds.firstColumn + p % boxSize];
+        numbers[count] = value;
+        count += static_cast<int>(value != 0);
+        held |= numberBit(value);
+        unusual |= static_cast<int>(static_cast<unsigned>(value) > 9U);
     }
     count = 0;
     for (int number = 1; number <= boardSize; ++number) {
@@ -112,16 +122,16 @@ void clearLists(BoxSurvey& survey, int box) {
     std::memset(survey.neededNumbers[box], 0, sizeof survey.neededNumbers[box]);
 }
 
-// Whether the box's cells are those of its record.
+// Whether the box's cells are those of its record. All cells are compared before the one
+// decision, which is as hard to foresee as whether the box has changed.
 bool matchesRecord(const Grid& grid, int box, const Surveys::Record& record) {
     const BoxBounds bounds = boxBounds(box);
-    for (int i = 0; i < boxSize; ++i) {
-        const int* const cells = &grid[bounds.firstRow + i][bounds.firstColumn];
-        if (std::memcmp(cells, &record.cells[boxSize * i], boxSize * sizeof(int)) != 0) {
-            return false;
-        }
+    int difference = 0;
+    for (int p = 0; p < boardSize; ++p) {
+        difference |=
+            grid[bounds.firstRow + p / boxSize][bounds.firstColumn + p % boxSize] ^ record.cells[p];
     }
-    return true;
+    return difference == 0;
 }
 
 // Keeps the box's cells, lists and survey text as its record.
@@ -134,8 +144,8 @@ void keepRecord(const Grid& grid, int box, const BoxSurvey& survey, std::string_
     }
     std::memcpy(record.numbers, survey.numbersInBox[box], sizeof record.numbers);
     std::memcpy(record.needed, survey.neededNumbers[box], sizeof record.needed);
-    std::memcpy(record.text, text.data(), text.size());
     record.textLength = static_cast<int>(text.size());
+    copySurveyText(record.text, text.data(), record.textLength);
 }
 
 } // namespace
@@ -158,7 +168,7 @@ const BoxSurvey& resurveyBox(TextWriter& trace, const Grid& grid, int box, Surve
     if (record.textLength != 0 && matchesRecord(grid, box, record)) {
         std::memcpy(survey.numbersInBox[box], record.numbers, sizeof record.numbers);
         std::memcpy(survey.neededNumbers[box], record.needed, sizeof record.needed);
-        std::memcpy(text, record.text, static_cast<std::size_t>(record.textLength));
+        copySurveyText(text, record.text, record.textLength);
         trace.commit(text + record.textLength);
         return survey;
     }
