@@ -10,30 +10,23 @@ namespace {
 
 constexpr int endOfInput = std::char_traits<char>::eof();
 
+// Space, or one of tab, line feed, vertical tab, form feed and carriage return (9 to 13).
 bool isBlank(int ch) {
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
+    return ch == ' ' || static_cast<unsigned>(ch - '\t') <= static_cast<unsigned>('\r' - '\t');
 }
 
 bool isDigit(int ch) {
     return ch >= '0' && ch <= '9';
 }
 
-// Next input character without consuming it. (The program's input buffer shows pending
+// The reads below go straight to the input's buffer. (The program's input buffer shows pending
 // output before it reads, so every prompt is on the screen before the program waits.)
-int peekChar(Console& console) {
-    return console.in.rdbuf()->sgetc();
-}
-
-void skipChar(Console& console) {
-    console.in.rdbuf()->sbumpc();
-}
 
 // Consumes blanks; returns the first non-blank character (not consumed) or endOfInput.
-int skipBlanks(Console& console) {
-    int ch = peekChar(console);
-    while (ch != endOfInput && isBlank(ch)) {
-        skipChar(console);
-        ch = peekChar(console);
+int skipBlanks(std::streambuf& in) {
+    int ch = in.sgetc();
+    while (isBlank(ch)) {
+        ch = in.snextc();
     }
     return ch;
 }
@@ -88,9 +81,9 @@ void reportEndOfInput(Console& console, std::string_view awaited) {
 // Reports a token that is not a number in range; reads on to the token's end for the excerpt.
 void reportUnreadable(Console& console, TokenExcerpt& excerpt, std::string_view awaited,
                       std::string_view expected) {
-    for (int ch = peekChar(console); ch != endOfInput && !isBlank(ch); ch = peekChar(console)) {
+    std::streambuf& in = *console.in.rdbuf();
+    for (int ch = in.sgetc(); ch != endOfInput && !isBlank(ch); ch = in.snextc()) {
         excerpt.add(ch);
-        skipChar(console);
     }
     startStopReport(console);
     console.err << "could not read \"";
@@ -102,11 +95,12 @@ void reportUnreadable(Console& console, TokenExcerpt& excerpt, std::string_view 
 } // namespace
 
 std::optional<char> takeAnswer(Console& console) {
-    const int ch = skipBlanks(console);
+    std::streambuf& in = *console.in.rdbuf();
+    const int ch = skipBlanks(in);
     if (ch == endOfInput) {
         return std::nullopt;
     }
-    skipChar(console);
+    in.sbumpc();
     return static_cast<char>(ch);
 }
 
@@ -119,7 +113,8 @@ std::optional<char> readAnswer(Console& console, std::string_view awaited) {
 }
 
 bool readNumber(Console& console, std::string_view awaited, int& number) {
-    int ch = skipBlanks(console);
+    std::streambuf& in = *console.in.rdbuf();
+    int ch = skipBlanks(in);
     if (ch == endOfInput) {
         reportEndOfInput(console, awaited);
         return false;
@@ -128,8 +123,7 @@ bool readNumber(Console& console, std::string_view awaited, int& number) {
     const bool negative = ch == '-';
     if (ch == '-' || ch == '+') {
         excerpt.add(ch);
-        skipChar(console);
-        ch = peekChar(console);
+        ch = in.snextc();
     }
     if (!isDigit(ch)) {
         reportUnreadable(console, excerpt, awaited, "a number");
@@ -141,12 +135,12 @@ bool readNumber(Console& console, std::string_view awaited, int& number) {
     while (isDigit(ch)) {
         magnitude = magnitude * 10 + (ch - '0');
         excerpt.add(ch);
-        skipChar(console);
         if (magnitude > limit) {
+            in.sbumpc();
             reportUnreadable(console, excerpt, awaited, "a number from -2147483648 to 2147483647");
             return false;
         }
-        ch = peekChar(console);
+        ch = in.snextc();
     }
     number = static_cast<int>(negative ? -magnitude : magnitude);
     return true;
