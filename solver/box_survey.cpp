@@ -19,7 +19,7 @@ constexpr std::string_view neededTitle = "    needed numbers for box ";
 
 static_assert(surveyTextLength >= static_cast<int>(numbersTitle.size() + neededTitle.size()) +
                                       2 * (1 + 1 + boardSize * (maxDecimalLength + 2) + 2));
-// Room for the scratch character `putDigitList` may write past the end.
+// Room for the scratch character `putDigitEntry` may write past the end.
 constexpr int surveyTextRoom = surveyTextLength + 1;
 static_assert(surveyTextRoom <= TextWriter::capacity);
 
@@ -55,14 +55,11 @@ constexpr std::array<DigitEntry, 10> digitEntries = [] {
     return entries;
 }();
 
-// Puts every entry of a packed list of numbers 0 to 9, each followed by ", ".
-char* putDigitList(char* at, const int (&list)[boardSize]) {
-    for (const int entry : list) {
-        const DigitEntry& text = digitEntries[static_cast<std::size_t>(entry)];
-        std::memcpy(at, text.text, sizeof text.text);
-        at += text.length;
-    }
-    return at;
+// Puts the list entry of a number 0 to 9: for 1 to 9 the digit and ", ", nothing for 0.
+char* putDigitEntry(char* at, int number) {
+    const DigitEntry& entry = digitEntries[static_cast<std::size_t>(number)];
+    std::memcpy(at, entry.text, sizeof entry.text);
+    return at + entry.length;
 }
 
 // Puts every entry of a packed list of any ints, each followed by ", ".
@@ -76,16 +73,13 @@ char* putList(char* at, const int (&list)[boardSize]) {
     return at;
 }
 
-// Puts a list's title line, its entries and the blank line after them.
-char* putSurveyLine(char* at, std::string_view title, int box, const int (&list)[boardSize],
-                    bool digitsOnly) {
-    at = put(formatDecimal(put(at, title), box + 1), "\n");
-    at = digitsOnly ? putDigitList(at, list) : putList(at, list);
-    return put(at, "\n\n");
+// Puts a list's title line.
+char* putTitle(char* at, std::string_view title, int box) {
+    return put(formatDecimal(put(at, title), box + 1), "\n");
 }
 
 // Fills the box's two lists, which must be empty, from its cells and puts their text at `text`;
-// returns the text's end.
+// returns the text's end. Each list and its text are made in one walk.
 char* putFreshSurvey(char* text, const Grid& grid, int box, BoxSurvey& survey) {
     int(&numbers)[boardSize] = survey.numbersInBox[box];
     int(&needed)[boardSize] = survey.neededNumbers[box];
@@ -93,6 +87,7 @@ char* putFreshSurvey(char* text, const Grid& grid, int box, BoxSurvey& survey) {
     // Computed, not branched on, as which cells are empty follows no pattern: every value is
     // stored at the end of the list, which grows past it only when it is not 0.
     const BoxBounds bounds = boxBounds(box);
+    char* at = putTitle(text, numbersTitle, box);
     int count = 0;
     int held = 0;    // the number set of the box
     int unusual = 0; // non-zero when some value is outside 0 to 9
@@ -101,19 +96,26 @@ char* putFreshSurvey(char* text, const Grid& grid, int box, BoxSurvey& survey) {
         numbers[count] = value;
         count += static_cast<int>(value != 0);
         held |= numberBit(value);
-        unusual |= static_cast<int>(static_cast<unsigned>(value) > 9U);
+        const int digit = static_cast<unsigned>(value) <= 9U ? value : 0;
+        unusual |= digit ^ value;
+        at = putDigitEntry(at, digit);
     }
+    if (unusual != 0) {
+        at = putList(putTitle(text, numbersTitle, box), numbers);
+    }
+    at = putTitle(put(at, "\n\n"), neededTitle, box);
+
     count = 0;
     for (int number = 1; number <= boardSize; ++number) {
+        const int missing = ((held >> number) & 1) ^ 1;
         needed[count] = number;
-        count += ((held >> number) & 1) ^ 1;
+        count += missing;
+        at = putDigitEntry(at, number * missing);
     }
     if (count < boardSize) {
         needed[count] = 0; // the last number examined was held after all
     }
-
-    char* const end = putSurveyLine(text, numbersTitle, box, numbers, unusual == 0);
-    return putSurveyLine(end, neededTitle, box, needed, true);
+    return put(at, "\n\n");
 }
 
 // Empties the box's two lists.
