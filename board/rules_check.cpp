@@ -8,6 +8,12 @@ bool inRange(int value) {
     return value >= 1 && value <= boardSize;
 }
 
+// Bit v for a value v from 1 to 9, otherwise 0. Computed, not branched on: the check walks
+// every cell, and which hold values follows no pattern.
+int valueBit(int value) {
+    return -static_cast<int>(inRange(value)) & (1 << (static_cast<unsigned>(value) & 31U));
+}
+
 void add(RuleProblems& problems, RuleBreak kind, int where, int value) {
     problems.list[problems.count++] = {kind, where, value};
 }
@@ -35,7 +41,7 @@ void findRepeats(const Grid& grid, RuleBreak kind, RuleProblems& problems) {
         int repeated = 0;
         for (int position = 0; position < boardSize; ++position) {
             const int value = cellOfUnit(grid, kind, index, position);
-            const int bit = inRange(value) ? 1 << value : 0;
+            const int bit = valueBit(value);
             repeated |= seen & bit;
             seen |= bit;
         }

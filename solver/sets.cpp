@@ -3,9 +3,10 @@
 namespace sudoku {
 
 int numberSetOf(const int (&list)[boardSize]) {
+    // Every slot is taken, as the 0 that ends the list adds nothing: no early stop to foresee.
     int set = 0;
-    for (int slot = 0; slot < boardSize && list[slot] != 0; ++slot) {
-        set |= numberBit(list[slot]);
+    for (const int entry : list) {
+        set |= numberBit(entry);
     }
     return set;
 }

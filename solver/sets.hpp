@@ -24,9 +24,14 @@ inline bool isSingle(int set) {
     return static_cast<bool>(static_cast<int>(set != 0) & static_cast<int>((set & (set - 1)) == 0));
 }
 
+// The smallest member of a set that is not empty.
+inline int lowestMember(int set) {
+    return std::countr_zero(static_cast<unsigned>(set));
+}
+
 // The member of a set that holds exactly one.
 inline int singleMember(int set) {
-    return std::countr_zero(static_cast<unsigned>(set));
+    return lowestMember(set);
 }
 
 // The number set of a list packed from slot 0 and ended by the first 0.

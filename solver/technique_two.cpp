@@ -35,11 +35,11 @@ int numbersWithOnePlace(const Places& places) {
 
 // The box position of the one cell that could take the number.
 int onlyPlaceOf(const Places& places, int number) {
-    int p = 0;
-    while ((places[p] & numberBit(number)) == 0) {
-        ++p;
+    int cells = 0; // bit p for each box position p that could take the number
+    for (int p = 0; p < boardSize; ++p) {
+        cells |= ((places[p] >> number) & 1) << p;
     }
-    return p;
+    return singleMember(cells);
 }
 
 } // namespace
@@ -57,22 +57,27 @@ TechniqueTwoResult applyTechniqueTwo(TextWriter& trace, Grid& grid, LineSets& li
     // every other number, so the places found now hold for the whole pass once the filled
     // cells are taken out.
     const BoxBounds bounds = boxBounds(box);
+    const int neededSet = numberSetOf(needed);
     Places places;
-    findPlaces(grid, lines, bounds, numberSetOf(needed), places);
-    int onePlace = numbersWithOnePlace(places);
+    findPlaces(grid, lines, bounds, neededSet, places);
 
+    // The needed numbers are examined in ascending order, but only those with one place change
+    // anything; so each round of this loop goes straight to the next of them. The pass reports
+    // whether the last needed number was placed.
     TechniqueTwoResult result{false, false};
-    for (int k = 0; k < boardSize && needed[k] != 0; ++k) {
-        const int number = needed[k];
-        // Only the last number's outcome survives the loop.
-        result.placed = (onePlace & numberBit(number)) != 0;
-        if (result.placed) {
-            const int spot = onlyPlaceOf(places, number);
-            fillCell(grid, lines, bounds.firstRow + spot / boxSize,
-                     bounds.firstColumn + spot % boxSize, number);
-            places[spot] = 0;
-            onePlace = numbersWithOnePlace(places);
+    int unexamined = neededSet;
+    for (;;) {
+        const int toPlace = numbersWithOnePlace(places) & unexamined;
+        if (toPlace == 0) {
+            break;
         }
+        const int number = lowestMember(toPlace);
+        const int spot = onlyPlaceOf(places, number);
+        fillCell(grid, lines, bounds.firstRow + spot / boxSize, bounds.firstColumn + spot % boxSize,
+                 number);
+        places[spot] = 0;
+        unexamined &= ~((numberBit(number) << 1) - 1); // the numbers above it are left
+        result.placed = unexamined == 0;
     }
     return result;
 }
