@@ -11,23 +11,23 @@ namespace sudoku {
 
 namespace {
 
-// The survey runs at the start of every pass, so its text is written straight into the trace's
-// buffer, and a box's two lists are cleared alone rather than the whole survey.
+// The survey runs at the start of every pass. The solver's surveys are made into the box's
+// record only when the box has changed, and copied from there into the trace's buffer and the
+// survey; of the survey, only the two lists last filled are cleared, not the whole of it.
 
 constexpr std::string_view numbersTitle = "     numbers in box ";
 constexpr std::string_view neededTitle = "    needed numbers for box ";
 
-static_assert(surveyTextLength >= static_cast<int>(numbersTitle.size() + neededTitle.size()) +
-                                      2 * (1 + 1 + boardSize * (maxDecimalLength + 2) + 2));
-// Room for the scratch character `putDigitEntry` may write past the end.
-constexpr int surveyTextRoom = surveyTextLength + 1;
+// The scratch character is the one `putDigitEntry` may write past the end.
+static_assert(surveyTextRoom >= static_cast<int>(numbersTitle.size() + neededTitle.size()) +
+                                    2 * (1 + 1 + boardSize * (maxDecimalLength + 2) + 2) + 1);
 static_assert(surveyTextRoom <= TextWriter::capacity);
 
 // Copies a survey text between places that both have room for the longest one. The usual text
 // is copied as one fixed block, which the compiler does in a few moves rather than a call.
 void copySurveyText(char* to, const char* from, int length) {
     constexpr int usualLength = 128;
-    static_assert(usualLength <= surveyTextLength);
+    static_assert(usualLength <= surveyTextRoom);
     if (length <= usualLength) {
         std::memcpy(to, from, usualLength);
     } else {
@@ -80,10 +80,8 @@ char* putTitle(char* at, std::string_view title, int box) {
 
 // Fills the box's two lists, which must be empty, from its cells and puts their text at `text`;
 // returns the text's end. Each list and its text are made in one walk.
-char* putFreshSurvey(char* text, const Grid& grid, int box, BoxSurvey& survey) {
-    int(&numbers)[boardSize] = survey.numbersInBox[box];
-    int(&needed)[boardSize] = survey.neededNumbers[box];
-
+char* putFreshSurvey(char* text, const Grid& grid, int box, int (&numbers)[boardSize],
+                     int (&needed)[boardSize]) {
     // Computed, not branched on, as which cells are empty follows no pattern: every value is
     // stored at the end of the list, which grows past it only when it is not 0.
     const BoxBounds bounds = boxBounds(box);
@@ -136,18 +134,17 @@ bool matchesRecord(const Grid& grid, int box, const Surveys::Record& record) {
     return difference == 0;
 }
 
-// Keeps the box's cells, lists and survey text as its record.
-void keepRecord(const Grid& grid, int box, const BoxSurvey& survey, std::string_view text,
-                Surveys::Record& record) {
+// Makes the record that of the box as it is now: its cells, both lists and their text.
+void refreshRecord(const Grid& grid, int box, Surveys::Record& record) {
     const BoxBounds bounds = boxBounds(box);
     for (int i = 0; i < boxSize; ++i) {
         std::memcpy(&record.cells[boxSize * i], &grid[bounds.firstRow + i][bounds.firstColumn],
                     boxSize * sizeof(int));
     }
-    std::memcpy(record.numbers, survey.numbersInBox[box], sizeof record.numbers);
-    std::memcpy(record.needed, survey.neededNumbers[box], sizeof record.needed);
-    record.textLength = static_cast<int>(text.size());
-    copySurveyText(record.text, text.data(), record.textLength);
+    std::memset(record.numbers, 0, sizeof record.numbers);
+    std::memset(record.needed, 0, sizeof record.needed);
+    const char* const end = putFreshSurvey(record.text, grid, box, record.numbers, record.needed);
+    record.textLength = static_cast<int>(end - record.text);
 }
 
 } // namespace
@@ -155,29 +152,26 @@ void keepRecord(const Grid& grid, int box, const BoxSurvey& survey, std::string_
 void surveyBox(TextWriter& trace, const Grid& grid, int box, BoxSurvey& survey) {
     survey = BoxSurvey{};
     char* const text = trace.reserve(surveyTextRoom);
-    trace.commit(putFreshSurvey(text, grid, box, survey));
+    trace.commit(
+        putFreshSurvey(text, grid, box, survey.numbersInBox[box], survey.neededNumbers[box]));
 }
 
 const BoxSurvey& resurveyBox(TextWriter& trace, const Grid& grid, int box, Surveys& surveys) {
+    Surveys::Record& record = surveys.records[box];
+    if (record.textLength == 0 || !matchesRecord(grid, box, record)) {
+        refreshRecord(grid, box, record);
+    }
+
     BoxSurvey& survey = surveys.survey;
     if (surveys.surveyedBox >= 0) {
         clearLists(survey, surveys.surveyedBox);
     }
     surveys.surveyedBox = box;
-
-    Surveys::Record& record = surveys.records[box];
+    std::memcpy(survey.numbersInBox[box], record.numbers, sizeof record.numbers);
+    std::memcpy(survey.neededNumbers[box], record.needed, sizeof record.needed);
     char* const text = trace.reserve(surveyTextRoom);
-    if (record.textLength != 0 && matchesRecord(grid, box, record)) {
-        std::memcpy(survey.numbersInBox[box], record.numbers, sizeof record.numbers);
-        std::memcpy(survey.neededNumbers[box], record.needed, sizeof record.needed);
-        copySurveyText(text, record.text, record.textLength);
-        trace.commit(text + record.textLength);
-        return survey;
-    }
-    char* const end = putFreshSurvey(text, grid, box, survey);
-    keepRecord(grid, box, survey, std::string_view(text, static_cast<std::size_t>(end - text)),
-               record);
-    trace.commit(end);
+    copySurveyText(text, record.text, record.textLength);
+    trace.commit(text + record.textLength);
     return survey;
 }
 

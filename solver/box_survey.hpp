@@ -19,8 +19,9 @@ struct BoxSurvey {
 // Rebuilds the survey for one box (every other box's lists left empty) and writes both lists.
 void surveyBox(TextWriter& trace, const Grid& grid, int box, BoxSurvey& survey);
 
-// The longest text of one survey: both titles and lists of nine ints of any size.
-constexpr int surveyTextLength = 2 * (27 + 1 + 1 + boardSize * (maxDecimalLength + 2) + 2);
+// Room for the text of one survey: both titles and lists of nine ints of any size, and one
+// scratch character past its end.
+constexpr int surveyTextRoom = 2 * (27 + 1 + 1 + boardSize * (maxDecimalLength + 2) + 2) + 1;
 
 // The solver's survey, kept with the last survey of each box while the rounds run on one grid.
 // Most passes meet a box that has not changed since its last survey; its survey is then
@@ -31,7 +32,7 @@ struct Surveys {
         int numbers[boardSize]; // the box's numbersInBox then
         int needed[boardSize];  // the box's neededNumbers then
         int textLength;         // 0 while the box has no record
-        char text[surveyTextLength];
+        char text[surveyTextRoom];
     };
     Record records[boardSize];
     BoxSurvey survey;     // the latest survey
