@@ -25,17 +25,17 @@ constexpr int surveyTextRoom = 2 * (27 + 1 + 1 + boardSize * (maxDecimalLength +
 
 // The solver's survey, kept with the last survey of each box while the rounds run on one grid.
 // Most passes meet a box that has not changed since its last survey; its survey is then
-// copied from the record instead of being made afresh. Start from `Surveys surveys{}`.
+// copied from the record instead of being made afresh.
 struct Surveys {
     struct Record {
         int cells[boardSize];   // the box's cells in box position order, as surveyed
         int numbers[boardSize]; // the box's numbersInBox then
         int needed[boardSize];  // the box's neededNumbers then
-        int textLength;         // 0 while the box has no record
+        int textLength = 0;     // 0 while the box has no record
         char text[surveyTextRoom];
     };
     Record records[boardSize];
-    BoxSurvey survey;     // the latest survey
+    BoxSurvey survey{};   // the latest survey
     int surveyedBox = -1; // the box of the latest survey, the only one whose lists are not empty
 };
 
