@@ -19,7 +19,7 @@ void printGrid(TextWriter& text, const Grid& grid) {
         *end++ = '|';
         for (const int value : grid[r]) {
             if (static_cast<unsigned>(value) <= 9U) {
-                std::memcpy(end, &smallCells[static_cast<std::size_t>(2 * value)], 2);
+                std::memcpy(end, &smallCells[2 * static_cast<std::size_t>(value)], 2);
                 end += 2;
             } else {
                 end = formatDecimal(end, value);

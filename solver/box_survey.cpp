@@ -137,9 +137,8 @@ bool matchesRecord(const Grid& grid, int box, const Surveys::Record& record) {
 // Makes the record that of the box as it is now: its cells, both lists and their text.
 void refreshRecord(const Grid& grid, int box, Surveys::Record& record) {
     const BoxBounds bounds = boxBounds(box);
-    for (int i = 0; i < boxSize; ++i) {
-        std::memcpy(&record.cells[boxSize * i], &grid[bounds.firstRow + i][bounds.firstColumn],
-                    boxSize * sizeof(int));
+    for (int p = 0; p < boardSize; ++p) {
+        record.cells[p] = grid[bounds.firstRow + p / boxSize][bounds.firstColumn + p % boxSize];
     }
     std::memset(record.numbers, 0, sizeof record.numbers);
     std::memset(record.needed, 0, sizeof record.needed);
