@@ -18,33 +18,22 @@ void add(RuleProblems& problems, RuleBreak kind, int where, int value) {
     problems.list[problems.count++] = {kind, where, value};
 }
 
-// Cell (r, c) of unit `index` of a kind: row `index`, column `index` or box `index`,
-// at position 0..8 within it.
-int cellOfUnit(const Grid& grid, RuleBreak kind, int index, int position) {
-    switch (kind) {
-    case RuleBreak::repeatedInRow:
-        return grid[index][position];
-    case RuleBreak::repeatedInColumn:
-        return grid[position][index];
-    default: {
-        const BoxBounds bounds = boxBounds(index);
-        return grid[bounds.firstRow + position / boxSize][bounds.firstColumn + position % boxSize];
+// The values that each unit of one kind (the nine rows, columns or boxes) holds, and those it
+// holds more than once, as sets: bit v stands for the value v.
+struct UnitValues {
+    int seen[boardSize] = {};
+    int repeated[boardSize] = {};
+
+    void add(int unit, int bit) {
+        repeated[unit] |= seen[unit] & bit;
+        seen[unit] |= bit;
     }
-    }
-}
+};
 
 // Adds, for every unit of one kind, each value 1 to 9 that it holds more than once.
-void findRepeats(const Grid& grid, RuleBreak kind, RuleProblems& problems) {
+void addRepeats(const UnitValues& units, RuleBreak kind, RuleProblems& problems) {
     for (int index = 0; index < boardSize; ++index) {
-        // Bit v of each set stands for the value v: the values seen so far, and those seen again.
-        int seen = 0;
-        int repeated = 0;
-        for (int position = 0; position < boardSize; ++position) {
-            const int value = cellOfUnit(grid, kind, index, position);
-            const int bit = valueBit(value);
-            repeated |= seen & bit;
-            seen |= bit;
-        }
+        int repeated = units.repeated[index];
         for (int value = 1; repeated != 0; ++value) {
             if ((repeated & (1 << value)) != 0) {
                 add(problems, kind, index, value);
@@ -57,17 +46,26 @@ void findRepeats(const Grid& grid, RuleBreak kind, RuleProblems& problems) {
 } // namespace
 
 RuleProblems checkRules(const Grid& grid) {
+    // One walk over the cells notes every unit's values; the problems are then listed in order.
     RuleProblems problems;
+    UnitValues rows;
+    UnitValues columns;
+    UnitValues boxes;
     for (int r = 0; r < boardSize; ++r) {
         for (int c = 0; c < boardSize; ++c) {
-            if (grid[r][c] != 0 && !inRange(grid[r][c])) {
-                add(problems, RuleBreak::valueOutOfRange, r * boardSize + c, grid[r][c]);
+            const int value = grid[r][c];
+            if (value != 0 && !inRange(value)) {
+                add(problems, RuleBreak::valueOutOfRange, r * boardSize + c, value);
             }
+            const int bit = valueBit(value);
+            rows.add(r, bit);
+            columns.add(c, bit);
+            boxes.add(r / boxSize * boxSize + c / boxSize, bit);
         }
     }
-    findRepeats(grid, RuleBreak::repeatedInRow, problems);
-    findRepeats(grid, RuleBreak::repeatedInColumn, problems);
-    findRepeats(grid, RuleBreak::repeatedInBox, problems);
+    addRepeats(rows, RuleBreak::repeatedInRow, problems);
+    addRepeats(columns, RuleBreak::repeatedInColumn, problems);
+    addRepeats(boxes, RuleBreak::repeatedInBox, problems);
     return problems;
 }
 
