@@ -146,13 +146,7 @@ TEST(BoxSurvey, ASurveyFromTheRecordsMatchesAFreshOneWhateverChanged) {
 
 // The survey text of box 5 (index 4) in the solution with some cells emptied.
 std::string box5Survey(const Grid& grid) {
-    std::ostringstream out;
-    sudoku::BoxSurvey survey;
-    {
-        sudoku::TextWriter trace(out);
-        sudoku::surveyBox(trace, grid, 4, survey);
-    }
-    return out.str();
+    return surveyAfresh(grid, 4).text;
 }
 
 // Whether line sets agree with the grid they were kept for.
