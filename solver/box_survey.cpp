@@ -11,9 +11,9 @@ namespace sudoku {
 
 namespace {
 
-// The survey runs at the start of every pass. The solver's surveys are made into the box's
-// record only when the box has changed, and copied from there into the trace's buffer and the
-// survey; of the survey, only the two lists last filled are cleared, not the whole of it.
+// The survey runs at the start of every pass. The solver's survey of a box is made afresh, into
+// the box's record, only when the box has changed; every pass copies it from the record into
+// the trace and the solver's survey, where only the two lists filled last are cleared first.
 
 constexpr std::string_view numbersTitle = "     numbers in box ";
 constexpr std::string_view neededTitle = "    needed numbers for box ";

@@ -9,9 +9,10 @@
 
 namespace sudoku {
 
-// One pass over the box's cells in box position order, writing the survey and a line per
-// filled cell; `lines` are the grid's line sets and are kept in step. Returns whether the
-// pass filled the box's last (bottom-right) cell.
+// One pass over the box's cells in box position order, writing its title, the survey and a
+// line per filled cell to the trace; `lines` are the grid's line sets and are kept in step,
+// `surveys` the solver's surveys. Returns whether the pass filled the box's last
+// (bottom-right) cell.
 bool applyTechniqueOne(TextWriter& trace, Grid& grid, LineSets& lines, Surveys& surveys, int box);
 
 } // namespace sudoku

@@ -16,8 +16,9 @@ struct TechniqueTwoResult {
     bool full;
 };
 
-// One pass over the box's needed numbers in ascending order, writing the survey; `lines` are
-// the grid's line sets and are kept in step.
+// One pass over the box's needed numbers in ascending order, writing its title and the survey
+// to the trace; `lines` are the grid's line sets and are kept in step, `surveys` the solver's
+// surveys.
 TechniqueTwoResult applyTechniqueTwo(TextWriter& trace, Grid& grid, LineSets& lines,
                                      Surveys& surveys, int box);
 
