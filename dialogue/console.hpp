@@ -2,7 +2,8 @@
 
 // The console the dialogue talks through, and the reads every question and entry share.
 // A read that cannot go on (input ended, or a number that cannot be read) reports why on
-// the error channel and returns nothing; callers then end the dialogue without writing more.
+// the error channel and fails (no answer, or false for a number); callers then end the
+// dialogue without writing more.
 
 #include <iosfwd>
 #include <optional>
