@@ -32,6 +32,15 @@ constexpr BoxBounds boxBounds(int box) {
     return {firstRow, firstRow + boxSize - 1, firstColumn, firstColumn + boxSize - 1};
 }
 
+// The bit that stands for a cell value 1 to 9 in a set of values (bit n for n), or 0 for any
+// other value.
+inline int numberBit(int value) {
+    // Unsigned arithmetic: the most negative int must not overflow on the way. Masked, not
+    // branched on, because callers ask this of cells in no predictable order.
+    const auto inRange = static_cast<int>(static_cast<unsigned>(value) - 1U < boardSize);
+    return -inRange & (1 << (static_cast<unsigned>(value) & 31U));
+}
+
 // The letter under which each row is shown: RowLetter[0] is 'A', RowLetter[8] is 'I'.
 inline constexpr char RowLetter[] = "ABCDEFGHI";
 

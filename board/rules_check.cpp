@@ -8,12 +8,6 @@ bool inRange(int value) {
     return value >= 1 && value <= boardSize;
 }
 
-// Bit v for a value v from 1 to 9, otherwise 0. Computed, not branched on: the check walks
-// every cell, and which hold values follows no pattern.
-int valueBit(int value) {
-    return -static_cast<int>(inRange(value)) & (1 << (static_cast<unsigned>(value) & 31U));
-}
-
 void add(RuleProblems& problems, RuleBreak kind, int where, int value) {
     problems.list[problems.count++] = {kind, where, value};
 }
@@ -57,7 +51,7 @@ RuleProblems checkRules(const Grid& grid) {
             if (value != 0 && !inRange(value)) {
                 add(problems, RuleBreak::valueOutOfRange, r * boardSize + c, value);
             }
-            const int bit = valueBit(value);
+            const int bit = numberBit(value);
             rows.add(r, bit);
             columns.add(c, bit);
             boxes.add(r / boxSize * boxSize + c / boxSize, bit);

@@ -22,6 +22,13 @@ inline int rowOrColumnNumbers(const LineSets& lines, int r, int c) {
     return lines.rows[r] | lines.columns[c];
 }
 
+// The numbers of a number set that cell (r, c) could take: none when the cell is filled, else
+// those its row and column leave open. Masked, not branched on, as whether a cell is empty
+// follows no pattern.
+inline int openNumbers(const Grid& grid, const LineSets& lines, int numbers, int r, int c) {
+    return numbers & ~rowOrColumnNumbers(lines, r, c) & -static_cast<int>(grid[r][c] == 0);
+}
+
 // Stores a number (1 to 9) in an empty cell, keeping the line sets in step with the grid.
 inline void fillCell(Grid& grid, LineSets& lines, int r, int c, int number) {
     grid[r][c] = number;

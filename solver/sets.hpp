@@ -1,21 +1,13 @@
 #pragma once
 
 // Small sets kept as bits of an int, for the questions the techniques ask many times a pass.
-//   number set - bit n set for each number n from 1 to 9 in the set.
+//   number set - bit n set for each number n from 1 to 9 in the set (see numberBit).
 
 #include "board/grid.hpp"
 
 #include <bit>
 
 namespace sudoku {
-
-// The number set holding just the value, or nothing when the value is not 1 to 9.
-inline int numberBit(int value) {
-    // Unsigned arithmetic: the most negative int must not overflow on the way. Masked, not
-    // branched on, because the solver asks this of cells in no predictable order.
-    const auto inRange = static_cast<int>(static_cast<unsigned>(value) - 1U < boardSize);
-    return -inRange & (1 << (static_cast<unsigned>(value) & 31U));
-}
 
 // Whether a set holds exactly one member.
 inline bool isSingle(int set) {

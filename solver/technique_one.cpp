@@ -20,9 +20,7 @@ bool applyTechniqueOne(TextWriter& trace, Grid& grid, LineSets& lines, Surveys& 
     for (int r = bounds.firstRow; r <= bounds.lastRow; ++r) {
         for (int c = bounds.firstColumn; c <= bounds.lastColumn; ++c) {
             // The candidates: needed numbers that neither the cell's row nor its column holds.
-            // Masked rather than branched on, as whether a cell is empty follows no pattern.
-            const int candidates =
-                needed & ~rowOrColumnNumbers(lines, r, c) & -static_cast<int>(grid[r][c] == 0);
+            const int candidates = openNumbers(grid, lines, needed, r, c);
             filled = isSingle(candidates);
             if (filled) {
                 fillCell(grid, lines, r, c, singleMember(candidates));

@@ -15,10 +15,8 @@ using Places = int[boardSize];
 void findPlaces(const Grid& grid, const LineSets& lines, const BoxBounds& bounds, int needed,
                 Places& places) {
     for (int p = 0; p < boardSize; ++p) {
-        const int r = bounds.firstRow + p / boxSize;
-        const int c = bounds.firstColumn + p % boxSize;
-        // Masked, not branched on: which cells are empty follows no pattern.
-        places[p] = needed & ~rowOrColumnNumbers(lines, r, c) & -static_cast<int>(grid[r][c] == 0);
+        places[p] = openNumbers(grid, lines, needed, bounds.firstRow + p / boxSize,
+                                bounds.firstColumn + p % boxSize);
     }
 }
 
