@@ -1,15 +1,14 @@
-// Time to solve one real puzzle: the survey, both techniques, the rounds and the report,
-// with the trace written to a sink that drops it.
+// Time to solve one real puzzle: the survey, both techniques and the rounds, with the trace
+// written to a sink that drops it.
 
-#include "dialogue/console.hpp"
+#include "console/text_writer.hpp"
+#include "puzzle_text.hpp"
 #include "solver/solve_puzzle.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
+#include <ostream>
 #include <streambuf>
-#include <string>
 #include <vector>
 
 namespace {
@@ -33,36 +32,19 @@ class NullSink : public std::streambuf {
     long long dropped_ = 0;
 };
 
-std::vector<sudoku::Grid> loadPuzzles() {
-    std::ifstream file(PUZZLE_FIXTURE);
-    std::vector<sudoku::Grid> grids;
-    std::string givens;
-    std::string solution;
-    std::string level;
-    while (file >> givens >> solution >> level) {
-        sudoku::Grid grid{};
-        for (int i = 0; i < 81; ++i) {
-            grid[i / 9][i % 9] = givens[i] == '.' ? 0 : givens[i] - '0';
-        }
-        grids.push_back(grid);
-    }
-    return grids;
-}
-
 void solveOnePuzzle(benchmark::State& state) {
-    const std::vector<sudoku::Grid> puzzles = loadPuzzles();
+    std::vector<sudoku::Grid> puzzles;
+    for (const FixturePuzzle& puzzle : loadFixture()) {
+        puzzles.push_back(gridOf(puzzle.givens));
+    }
     NullSink sink;
     std::ostream out(&sink);
-    std::ostringstream err;
-    std::istringstream in;
-    sudoku::Console console{in, out, err};
     std::size_t next = 0;
     for (auto _ : state) {
         sudoku::Grid grid = puzzles[next];
         next = (next + 1) % puzzles.size();
-        in.clear();
-        in.str("n");
-        benchmark::DoNotOptimize(sudoku::solvePuzzle(console, grid));
+        sudoku::TextWriter trace(out);
+        benchmark::DoNotOptimize(sudoku::solvePuzzle(trace, grid));
     }
     state.counters["bytes/puzzle"] = benchmark::Counter(static_cast<double>(sink.written()) /
                                                         static_cast<double>(state.iterations()));

@@ -1,9 +1,6 @@
 #include "board/board_picture.hpp"
 
-#include "board/text_writer.hpp"
-
 #include <cstring>
-#include <ostream>
 #include <string_view>
 
 namespace sudoku {
@@ -31,22 +28,17 @@ void printGrid(TextWriter& text, const Grid& grid) {
     }
 }
 
-void printGrid(std::ostream& out, const Grid& grid) {
-    TextWriter text(out);
-    printGrid(text, grid);
-}
-
-void printBlankBoard(std::ostream& out) {
-    TextWriter(out) << " _1_2_3_4_5_6_7_8_9_\n"
-                    << "A|_|_|_|_|_|_|_|_|_|\n"
-                    << "B|_|_|_|_|_|_|_|_|_|\n"
-                    << "C|_|_|_|_|_|_|_|_|_|\n"
-                    << "D|_|_|_|_|_|_|_|_|_|\n"
-                    << "E|_|_|_|_|_|_|_|_|_|\n"
-                    << "F|_|_|_|_|_|_|_|_|_|\n"
-                    << "G|_|_|_|_|_|_|_|_|_|\n"
-                    << "H|_|_|_|_|_|_|_|_|_|\n"
-                    << "I|_|_|_|_|_|_|_|_|_|\n";
+void printBlankBoard(TextWriter& text) {
+    text << " _1_2_3_4_5_6_7_8_9_\n"
+         << "A|_|_|_|_|_|_|_|_|_|\n"
+         << "B|_|_|_|_|_|_|_|_|_|\n"
+         << "C|_|_|_|_|_|_|_|_|_|\n"
+         << "D|_|_|_|_|_|_|_|_|_|\n"
+         << "E|_|_|_|_|_|_|_|_|_|\n"
+         << "F|_|_|_|_|_|_|_|_|_|\n"
+         << "G|_|_|_|_|_|_|_|_|_|\n"
+         << "H|_|_|_|_|_|_|_|_|_|\n"
+         << "I|_|_|_|_|_|_|_|_|_|\n";
 }
 
 } // namespace sudoku

@@ -4,17 +4,14 @@
 // visual aid for position entry.
 
 #include "board/grid.hpp"
-#include "board/text_writer.hpp"
-
-#include <iosfwd>
+#include "console/text_writer.hpp"
 
 namespace sudoku {
 
-// Writes the labelled board: the column header, then one line per row, "_|" for an empty cell.
+// Prints the labelled board: the column header, then one line per row, "_|" for an empty cell.
 void printGrid(TextWriter& text, const Grid& grid);
-void printGrid(std::ostream& out, const Grid& grid);
 
-// Writes the labelled board with every cell empty.
-void printBlankBoard(std::ostream& out);
+// Prints the labelled board with every cell empty.
+void printBlankBoard(TextWriter& text);
 
 } // namespace sudoku

@@ -1,11 +1,7 @@
 #pragma once
 
-// The board: 81 cells in nine rows of nine, grouped into nine 3x3 boxes.
-//   cell  - one square; 0 means empty, any other value means filled.
-//   row   - indexed 0..8, shown to the user as the letters A to I.
-//   column- indexed 0..8, shown to the user as 1 to 9.
-//   box   - one of the nine 3x3 blocks, indexed 0..8 row-major, shown as 1 to 9.
-//   box position - a cell's place 0..8 within its box, row-major.
+// The board: 81 cells in nine rows of nine, grouped into nine 3x3 boxes. The words are those of
+// docs/design.md: cell, row letter, box, box position, unit, line.
 
 #include <array>
 
@@ -14,8 +10,15 @@ namespace sudoku {
 constexpr int boardSize = 9;
 constexpr int boxSize = 3;
 
-// Row-major: grid[r][c] is the cell in row r, column c.
+// Row-major: grid[r][c] is the cell in row r, column c. 0 is an empty cell; any other value,
+// in range or not, is a filled one.
 using Grid = std::array<std::array<int, boardSize>, boardSize>;
+
+// Where a cell is: row and column, each 0..8.
+struct Cell {
+    int row;
+    int column;
+};
 
 // Inclusive row and column range of one box.
 struct BoxBounds {
@@ -32,7 +35,24 @@ constexpr BoxBounds boxBounds(int box) {
     return {firstRow, firstRow + boxSize - 1, firstColumn, firstColumn + boxSize - 1};
 }
 
-// The bit that stands for a cell value 1 to 9 in a set of values (bit n for n), or 0 for any
+// The cell at box position 0..8 of a box: row-major within the box. Every walk over a box's
+// cells goes through this.
+constexpr Cell cellOfBox(int box, int position) {
+    const BoxBounds bounds = boxBounds(box);
+    return {bounds.firstRow + position / boxSize, bounds.firstColumn + position % boxSize};
+}
+
+// The box 0..8 that holds a cell.
+constexpr int boxOf(Cell cell) {
+    return cell.row / boxSize * boxSize + cell.column / boxSize;
+}
+
+// The value of a cell.
+constexpr int valueAt(const Grid& grid, Cell cell) {
+    return grid[cell.row][cell.column];
+}
+
+// The bit that stands for a cell value 1 to 9 in a number set (bit n for n), or 0 for any
 // other value.
 inline int numberBit(int value) {
     // Unsigned arithmetic: the most negative int must not overflow on the way. Masked, not
@@ -40,6 +60,9 @@ inline int numberBit(int value) {
     const auto inRange = static_cast<int>(static_cast<unsigned>(value) - 1U < boardSize);
     return -inRange & (1 << (static_cast<unsigned>(value) & 31U));
 }
+
+// The number set of all of 1 to 9.
+constexpr int allNumbers = 0x3FE;
 
 // The letter under which each row is shown: RowLetter[0] is 'A', RowLetter[8] is 'I'.
 inline constexpr char RowLetter[] = "ABCDEFGHI";

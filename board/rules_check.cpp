@@ -54,7 +54,7 @@ RuleProblems checkRules(const Grid& grid) {
             const int bit = numberBit(value);
             rows.add(r, bit);
             columns.add(c, bit);
-            boxes.add(r / boxSize * boxSize + c / boxSize, bit);
+            boxes.add(boxOf({r, c}), bit);
         }
     }
     addRepeats(rows, RuleBreak::repeatedInRow, problems);

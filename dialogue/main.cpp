@@ -1,5 +1,5 @@
-#include "dialogue/console.hpp"
-#include "dialogue/fd_streams.hpp"
+#include "console/console.hpp"
+#include "console/fd_streams.hpp"
 #include "dialogue/puzzle_loop.hpp"
 
 #include <istream>

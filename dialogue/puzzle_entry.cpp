@@ -2,7 +2,7 @@
 
 #include "board/board_picture.hpp"
 #include "board/rules_check.hpp"
-#include "board/text_writer.hpp"
+#include "console/text_writer.hpp"
 
 #include <ostream>
 #include <string_view>
@@ -11,7 +11,7 @@ namespace sudoku {
 
 namespace {
 
-void writeModeQuestion(std::ostream& out) {
+void printModeQuestion(std::ostream& out) {
     TextWriter(out)
         << "\n"
         << "How would you like to enter the numbers?\n"
@@ -21,7 +21,7 @@ void writeModeQuestion(std::ostream& out) {
         << "Enter an 'r' or an 'i': ";
 }
 
-void writeRowInstructions(std::ostream& out) {
+void printRowInstructions(std::ostream& out) {
     TextWriter(out)
         << "\n"
         << "\t\tInstructions\n"
@@ -32,7 +32,7 @@ void writeRowInstructions(std::ostream& out) {
         << " 1_2_3_4_5_6_7_8_9\n";
 }
 
-void writePositionInstructions(std::ostream& out) {
+void printPositionInstructions(std::ostream& out) {
     TextWriter(out)
         << "\n"
         << "\t\tInstructions\n"
@@ -51,7 +51,7 @@ void writePositionInstructions(std::ostream& out) {
 
 // Writes one warning line per broken rule, then a hint to correct the puzzle; nothing when the
 // grid obeys the rules. Standard output goes out first so the lines appear in order.
-void warnAboutBrokenRules(Console& console, const Grid& grid) {
+void printRuleWarnings(Console& console, const Grid& grid) {
     const RuleProblems problems = checkRules(grid);
     if (problems.count == 0) {
         return;
@@ -85,49 +85,14 @@ void warnAboutBrokenRules(Console& console, const Grid& grid) {
     err.flush();
 }
 
+// Whether a row character ends position entry: the digit 0, or the letter o in either case.
 bool isTerminator(char rowCharacter) {
     return rowCharacter == '0' || rowCharacter == 'o' || rowCharacter == 'O';
 }
 
-} // namespace
-
-bool enterPuzzle(Console& console, Grid& grid) {
-    for (;;) {
-        writeModeQuestion(console.out);
-        const auto mode = readAnswer(console, "the answer to \"Enter an 'r' or an 'i'\"");
-        if (!mode) {
-            return false;
-        }
-        if (*mode == 'r' || *mode == 'R') {
-            if (!enterByRows(console, grid)) {
-                return false;
-            }
-        } else if (*mode == 'i' || *mode == 'I') {
-            if (!enterByPositions(console, grid)) {
-                return false;
-            }
-        }
-        {
-            TextWriter board(console.out);
-            board << "\n\n"
-                  << "\tThis is what you entered...\n";
-            printGrid(board, grid);
-        }
-        warnAboutBrokenRules(console, grid);
-        TextWriter(console.out) << "\n\n"
-                                << "Is this correct? y/n: ";
-        const auto confirmation = readAnswer(console, "the answer to \"Is this correct? y/n\"");
-        if (!confirmation) {
-            return false;
-        }
-        if (*confirmation != 'n') {
-            return true;
-        }
-    }
-}
-
+// Overwrites all 81 cells, row by row, nine numbers a row. False when the dialogue stopped.
 bool enterByRows(Console& console, Grid& grid) {
-    writeRowInstructions(console.out);
+    printRowInstructions(console.out);
     // Names the cell being read in a stop report; letter and digit are patched per cell.
     char awaited[] = "the value for row ?, column ?";
     constexpr int letterAt = sizeof("the value for row ") - 1;
@@ -145,14 +110,16 @@ bool enterByRows(Console& console, Grid& grid) {
     return true;
 }
 
+// Stores values at named positions until a terminator entry. False when the dialogue stopped.
 bool enterByPositions(Console& console, Grid& grid) {
-    writePositionInstructions(console.out);
+    printPositionInstructions(console.out);
     const auto visual = readAnswer(console, "the answer to \"If you need a visual enter 'v'\"");
     if (!visual) {
         return false;
     }
     if (*visual == 'v' || *visual == 'V') {
-        printBlankBoard(console.out);
+        TextWriter text(console.out);
+        printBlankBoard(text);
     }
     for (;;) {
         TextWriter(console.out)
@@ -177,6 +144,44 @@ bool enterByPositions(Console& console, Grid& grid) {
             continue;
         }
         grid[row][column - 1] = value;
+    }
+}
+
+} // namespace
+
+bool enterPuzzle(Console& console, Grid& grid) {
+    for (;;) {
+        printModeQuestion(console.out);
+        const auto mode = readAnswer(console, "the answer to \"Enter an 'r' or an 'i'\"");
+        if (!mode) {
+            return false;
+        }
+        if (*mode == 'r' || *mode == 'R') {
+            if (!enterByRows(console, grid)) {
+                return false;
+            }
+        } else if (*mode == 'i' || *mode == 'I') {
+            if (!enterByPositions(console, grid)) {
+                return false;
+            }
+        }
+        {
+            TextWriter text(console.out);
+            text << "\n\n"
+                 << "\tThis is what you entered...\n";
+            printGrid(text, grid);
+        }
+        printRuleWarnings(console, grid);
+        TextWriter(console.out) << "\n\n"
+                                << "Is this correct? y/n: ";
+        const auto confirmation = readAnswer(console, "the answer to \"Is this correct? y/n\"");
+        if (!confirmation) {
+            return false;
+        }
+        // Only lower-case n goes back (each question's own rule, see docs/design.md).
+        if (*confirmation != 'n') {
+            return true;
+        }
     }
 }
 

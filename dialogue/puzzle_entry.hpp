@@ -4,18 +4,12 @@
 // labelled board until the user accepts it.
 
 #include "board/grid.hpp"
-#include "dialogue/console.hpp"
+#include "console/console.hpp"
 
 namespace sudoku {
 
 // Fills the grid from the user's typing until the user accepts what is shown.
 // Returns false when the dialogue had to stop; the reason has been reported.
 [[nodiscard]] bool enterPuzzle(Console& console, Grid& grid);
-
-// Overwrites all 81 cells, row by row, nine numbers a row. False when the dialogue stopped.
-[[nodiscard]] bool enterByRows(Console& console, Grid& grid);
-
-// Stores values at named positions until a terminator entry. False when the dialogue stopped.
-[[nodiscard]] bool enterByPositions(Console& console, Grid& grid);
 
 } // namespace sudoku

@@ -1,7 +1,8 @@
 #include "dialogue/puzzle_loop.hpp"
 
+#include "board/board_picture.hpp"
 #include "board/grid.hpp"
-#include "board/text_writer.hpp"
+#include "console/text_writer.hpp"
 #include "dialogue/puzzle_entry.hpp"
 #include "solver/solve_puzzle.hpp"
 
@@ -11,9 +12,34 @@ namespace sudoku {
 
 namespace {
 
-void writeBanner(std::ostream& out) {
+void printBanner(std::ostream& out) {
     TextWriter(out) << "\t\t\t Sudoku Program \n\n"
                     << "\t\tThis program figures out a sudoku puzzle.\n\n";
+}
+
+// Solves the accepted grid, prints the report and shows the board if asked.
+// Returns false when the dialogue had to stop; the reason has been reported.
+bool solveAndReport(Console& console, Grid& grid) {
+    {
+        // One writer for the whole trace; it is written out before the question waits.
+        TextWriter text(console.out);
+        const SolveReport report = solvePuzzle(text, grid);
+        text << "repeat = " << report.emptyCells << "\n\n"
+             << "\trounds = " << report.rounds << "\n\n"
+             << "see grid? (y/n): ";
+    }
+    const auto answer = readAnswer(console, "the answer to \"see grid? (y/n)\"");
+    if (!answer) {
+        return false;
+    }
+    // Only lower-case y shows the board (each question's own rule, see docs/design.md).
+    if (*answer == 'y') {
+        TextWriter text(console.out);
+        text << "\n\n"
+             << "\tThis is what was figured out... \n";
+        printGrid(text, grid);
+    }
+    return true;
 }
 
 } // namespace
@@ -23,8 +49,8 @@ int runPuzzleLoop(Console& console) {
     console.out << "\n\n";
     for (;;) {
         clearGrid(grid);
-        writeBanner(console.out);
-        if (!enterPuzzle(console, grid) || !solvePuzzle(console, grid)) {
+        printBanner(console.out);
+        if (!enterPuzzle(console, grid) || !solveAndReport(console, grid)) {
             return exitStopped;
         }
         TextWriter(console.out) << "\n\n"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/console.hpp"
+#include "console/console.hpp"
 
 namespace sudoku {
 

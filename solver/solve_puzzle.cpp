@@ -1,52 +1,21 @@
 #include "solver/solve_puzzle.hpp"
 
-#include "board/board_picture.hpp"
-#include "board/text_writer.hpp"
 #include "solver/technique_one.hpp"
 #include "solver/technique_two.hpp"
-
-#include <ostream>
+#include "solver/working_grid.hpp"
 
 namespace sudoku {
 
 namespace {
 
-// Both techniques on one box, each repeated while its last pass made headway at the end.
-void solveBox(TextWriter& trace, Grid& grid, LineSets& lines, Surveys& surveys, int box) {
-    while (applyTechniqueOne(trace, grid, lines, surveys, box)) {
+// Both techniques on one box, each repeated under its own rule (fixed rules, see
+// docs/design.md): technique 1 while a pass fills the bottom-right cell, technique 2 while a
+// pass places the highest needed number.
+void solveBox(TextWriter& trace, WorkingGrid& work, int box) {
+    while (applyTechniqueOne(trace, work, box)) {
     }
-    for (;;) {
-        const TechniqueTwoResult result = applyTechniqueTwo(trace, grid, lines, surveys, box);
-        if (!result.placed || result.full) {
-            break;
-        }
+    while (applyTechniqueTwo(trace, work, box)) {
     }
-}
-
-// Runs the rounds on the grid, writing their trace and the report up to the closing question.
-void runRounds(TextWriter& trace, Grid& grid) {
-    trace << "\n\n";
-    int rounds = 0;
-    int zeros = 0;
-    bool stalled = false;
-    // Only the techniques change the grid from here on, and they keep these in step with it.
-    LineSets lines = lineSetsOf(grid);
-    Surveys surveys{};
-    do {
-        for (int box = 0; box < boardSize; ++box) {
-            solveBox(trace, grid, lines, surveys, box);
-        }
-        const int previousZeros = zeros;
-        zeros = countZeros(grid);
-        trace << "zeros = " << zeros << "\n\n";
-        // The first round has nothing to compare with and is never judged stalled.
-        stalled = rounds > 0 && zeros == previousZeros;
-        ++rounds;
-    } while (zeros > 0 && !stalled);
-
-    trace << "repeat = " << zeros << "\n\n"
-          << "\trounds = " << rounds << "\n\n"
-          << "see grid? (y/n): ";
 }
 
 } // namespace
@@ -61,24 +30,23 @@ int countZeros(const Grid& grid) {
     return zeros;
 }
 
-bool solvePuzzle(Console& console, Grid& grid) {
-    std::ostream& out = console.out;
-    {
-        // One writer for the whole trace; it is written out before the question waits.
-        TextWriter trace(out);
-        runRounds(trace, grid);
-    }
-    const auto answer = readAnswer(console, "the answer to \"see grid? (y/n)\"");
-    if (!answer) {
-        return false;
-    }
-    if (*answer == 'y') {
-        TextWriter board(out);
-        board << "\n\n"
-              << "\tThis is what was figured out... \n";
-        printGrid(board, grid);
-    }
-    return true;
+SolveReport solvePuzzle(TextWriter& trace, Grid& grid) {
+    trace << "\n\n";
+    WorkingGrid work(grid);
+    SolveReport report{0, 0};
+    int previousCount = -1; // none before the first round, which is never judged stalled
+    bool stalled = false;
+    do {
+        for (int box = 0; box < boardSize; ++box) {
+            solveBox(trace, work, box);
+        }
+        report.emptyCells = countZeros(work.grid());
+        trace << "zeros = " << report.emptyCells << "\n\n";
+        stalled = report.emptyCells == previousCount;
+        previousCount = report.emptyCells;
+        ++report.rounds;
+    } while (report.emptyCells > 0 && !stalled);
+    return report;
 }
 
 } // namespace sudoku

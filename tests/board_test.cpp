@@ -1,6 +1,5 @@
 #include "board/board_picture.hpp"
 #include "board/grid.hpp"
-#include "board/text_writer.hpp"
 #include "expected_text.hpp"
 
 #include <gtest/gtest.h>
@@ -13,14 +12,20 @@ namespace {
 
 std::string rendered(const Grid& grid) {
     std::ostringstream out;
-    sudoku::printGrid(out, grid);
+    {
+        sudoku::TextWriter text(out);
+        sudoku::printGrid(text, grid);
+    }
     return out.str();
 }
 
 TEST(BoardPicture, EmptyGridLooksLikeTheBlankBoard) {
     Grid grid{};
     std::ostringstream blank;
-    sudoku::printBlankBoard(blank);
+    {
+        sudoku::TextWriter text(blank);
+        sudoku::printBlankBoard(text);
+    }
     EXPECT_EQ(blank.str(), expected::blankBoard);
     EXPECT_EQ(rendered(grid), expected::blankBoard);
 }
@@ -43,7 +48,7 @@ TEST(BoardPicture, FilledCellsShowTheirValueAndABar) {
                               }));
 }
 
-TEST(BoxBounds, EachBoxCoversItsThreeRowsAndThreeColumns) {
+TEST(BoxGeometry, EachBoxCoversItsThreeRowsAndThreeColumns) {
     struct Case {
         int box, firstRow, lastRow, firstColumn, lastColumn;
     };
@@ -57,6 +62,22 @@ TEST(BoxBounds, EachBoxCoversItsThreeRowsAndThreeColumns) {
         EXPECT_EQ(bounds.lastRow, expected.lastRow) << "box " << expected.box;
         EXPECT_EQ(bounds.firstColumn, expected.firstColumn) << "box " << expected.box;
         EXPECT_EQ(bounds.lastColumn, expected.lastColumn) << "box " << expected.box;
+        // Box positions run row-major from the box's first cell to its last, and each of them
+        // lies in the box.
+        const sudoku::Cell first = sudoku::cellOfBox(expected.box, 0);
+        const sudoku::Cell middle = sudoku::cellOfBox(expected.box, 5);
+        const sudoku::Cell last = sudoku::cellOfBox(expected.box, 8);
+        EXPECT_EQ(first.row * 10 + first.column, expected.firstRow * 10 + expected.firstColumn)
+            << "box " << expected.box;
+        EXPECT_EQ(middle.row * 10 + middle.column,
+                  (expected.firstRow + 1) * 10 + expected.firstColumn + 2)
+            << "box " << expected.box;
+        EXPECT_EQ(last.row * 10 + last.column, expected.lastRow * 10 + expected.lastColumn)
+            << "box " << expected.box;
+        for (int p = 0; p < 9; ++p) {
+            EXPECT_EQ(sudoku::boxOf(sudoku::cellOfBox(expected.box, p)), expected.box)
+                << "box " << expected.box << ", position " << p;
+        }
     }
 }
 
@@ -69,29 +90,6 @@ TEST(RowLetters, NameRowsAToIInEitherCase) {
     for (const char other : {'j', 'J', '@', '`', '0', 'o', ' '}) {
         EXPECT_EQ(sudoku::rowOfLetter(other), -1) << other;
     }
-}
-
-} // namespace
-
-namespace {
-
-TEST(TextWriter, WritesNumbersAndTextOfAnyLengthInOrder) {
-    std::ostringstream out;
-    const std::string longText(3000, 'x');
-    {
-        sudoku::TextWriter text(out);
-        text << 0 << " " << 7 << " " << 12 << " " << -3 << " " << 2147483647 << " "
-             << (-2147483647 - 1) << "|";
-        for (int i = 0; i < 400; ++i) {
-            text << "ab" << i % 10;
-        }
-        text << longText;
-    }
-    std::string expectedText = "0 7 12 -3 2147483647 -2147483648|";
-    for (int i = 0; i < 400; ++i) {
-        expectedText += "ab" + std::to_string(i % 10);
-    }
-    EXPECT_EQ(out.str(), expectedText + longText);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
-#include "dialogue/console.hpp"
+#include "console/console.hpp"
+#include "console/text_writer.hpp"
+#include "test_console.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +9,6 @@
 #include <string>
 
 namespace {
-
-// A console over a fixed input, keeping what it writes.
-struct TestConsole {
-    explicit TestConsole(const std::string& typed) : in(typed) {}
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    sudoku::Console console{in, out, err};
-
-    std::string rest() { return {std::istreambuf_iterator<char>(in), {}}; }
-};
 
 TEST(ReadAnswer, TakesOneCharacterAfterAnyBlanks) {
     TestConsole test(" \t\r\n\v\fyes");
@@ -98,6 +89,29 @@ TEST(ReadNumber, UnreadableTokensStopWithTheTokenNamed) {
         EXPECT_EQ(test.out.str(), "\n") << c.typed;
         EXPECT_EQ(test.err.str(), std::string("sudoku-helper: ") + c.report) << c.typed;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextWriter, WritesNumbersAndTextOfAnyLengthInOrder) {
+    std::ostringstream out;
+    const std::string longText(3000, 'x');
+    {
+        sudoku::TextWriter text(out);
+        text << 0 << " " << 7 << " " << 12 << " " << -3 << " " << 2147483647 << " "
+             << (-2147483647 - 1) << "|";
+        for (int i = 0; i < 400; ++i) {
+            text << "ab" << i % 10;
+        }
+        text << longText;
+    }
+    std::string expectedText = "0 7 12 -3 2147483647 -2147483648|";
+    for (int i = 0; i < 400; ++i) {
+        expectedText += "ab" + std::to_string(i % 10);
+    }
+    EXPECT_EQ(out.str(), expectedText + longText);
 }
 
 } // namespace

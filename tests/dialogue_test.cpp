@@ -2,10 +2,10 @@
 #include "expected_text.hpp"
 #include "puzzle_text.hpp"
 #include "run_dialogue.hpp"
+#include "test_console.hpp"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 using sudoku::Grid;
@@ -23,12 +23,9 @@ struct Entry {
 };
 
 Entry enter(const std::string& typed, Grid& grid) {
-    std::istringstream in(typed);
-    std::ostringstream out;
-    std::ostringstream err;
-    sudoku::Console console{in, out, err};
-    const bool accepted = sudoku::enterPuzzle(console, grid);
-    return {out.str(), err.str(), accepted};
+    TestConsole test(typed);
+    const bool accepted = sudoku::enterPuzzle(test.console, grid);
+    return {test.out.str(), test.err.str(), accepted};
 }
 
 std::string shownBack(const std::string& board) {
@@ -88,17 +85,8 @@ TEST(PositionEntry, StoresEachNamedCellAndEndsAtAnyTerminator) {
         EXPECT_EQ(entry.out, expected::modeQuestion + expected::positionInstructions +
                                  expected::blankBoard + expected::positionPrompt +
                                  expected::positionPrompt + expected::positionPrompt +
-                                 shownBack(expected::board({
-                                     "_|_|_|_|_|_|_|_|_|",
-                                     "_|_|7|_|_|_|_|_|_|",
-                                     "_|_|_|_|_|_|_|_|_|",
-                                     "_|_|_|_|_|_|_|_|_|",
-                                     "_|_|_|_|_|_|_|_|_|",
-                                     "_|_|_|_|_|_|_|_|_|",
-                                     "_|_|_|_|_|_|_|_|_|",
-                                     "_|_|_|_|_|_|_|_|_|",
-                                     "_|_|_|_|_|_|_|_|1|",
-                                 })))
+                                 shownBack(expected::boardOf(std::string(11, '.') + "7" +
+                                                             std::string(68, '.') + "1")))
             << terminator;
     }
 }
@@ -158,32 +146,9 @@ TEST(Confirmation, OnlyLowerCaseNGoesBack) {
 const std::string emptyPuzzleShown =
     expected::banner + expected::modeQuestion + shownBack(expected::blankBoard);
 
-TEST(PuzzleLoop, WordAnswersFeedTheFollowingQuestions) {
-    // x enters nothing, n goes back, o enters nothing, y accepts, e does not ask for the
-    // board, s declines another puzzle.
-    const DialogueRun run = runDialogue("xno\nyes");
-    EXPECT_EQ(run.out, expected::start + emptyPuzzleShown + expected::modeQuestion +
-                           shownBack(expected::blankBoard) + expected::emptyGridSolve() +
-                           expected::anotherQuestion);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.status, 0);
-}
-
-TEST(PuzzleLoop, TwoYsAcceptTheGridAndAskForTheBoard) {
-    const DialogueRun run = runDialogue("x yy n");
-    EXPECT_EQ(run.out, expected::start + emptyPuzzleShown + expected::emptyGridSolve() +
-                           expected::solvedTitle + expected::blankBoard +
-                           expected::anotherQuestion);
-    EXPECT_EQ(run.status, 0);
-}
-
-TEST(PuzzleLoop, UpperCaseYStartsAnotherPuzzleOnAnEmptyGrid) {
-    const DialogueRun run = runDialogue("i n b 3 7 0 0 0 y n Y x y n n");
-    const std::string firstShown =
-        expected::banner + expected::modeQuestion + expected::positionInstructions +
-        expected::positionPrompt + expected::positionPrompt +
-        shownBack(expected::boardOf(std::string(11, '.') + "7" + std::string(69, '.')));
-    // The lone 7 helps neither technique: two idle rounds with 80 cells empty.
+// The solve of a grid holding only a 7 in B3, which helps neither technique: two idle rounds
+// with 80 cells empty.
+std::string loneSevenSolve() {
     std::string numbers[9];
     std::string needed[9];
     for (std::string& list : needed) {
@@ -191,21 +156,46 @@ TEST(PuzzleLoop, UpperCaseYStartsAnotherPuzzleOnAnEmptyGrid) {
     }
     numbers[0] = "7, ";
     needed[0] = "1, 2, 3, 4, 5, 6, 8, 9, ";
-    const std::string firstSolve = "\n\n" + expected::idleRound(numbers, needed, 80) +
-                                   expected::idleRound(numbers, needed, 80) +
-                                   expected::report(80, 2);
-    EXPECT_EQ(run.out, expected::start + firstShown + firstSolve + expected::anotherQuestion +
-                           emptyPuzzleShown + expected::emptyGridSolve() +
-                           expected::anotherQuestion);
-    EXPECT_EQ(run.status, 0);
+    return "\n\n" + expected::idleRound(numbers, needed, 80) +
+           expected::idleRound(numbers, needed, 80) + expected::report(80, 2);
 }
 
-TEST(PuzzleLoop, EndOfInputAtTheClosingQuestionEndsLikeDeclining) {
-    const DialogueRun run = runDialogue("x y n ");
-    EXPECT_EQ(run.out, expected::start + emptyPuzzleShown + expected::emptyGridSolve() +
-                           expected::anotherQuestion + "\n");
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.status, 0);
+TEST(PuzzleLoop, AnswersLeadThroughOnePuzzleOrMore) {
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string out;
+    };
+    const std::string loneSeven = std::string(11, '.') + "7" + std::string(69, '.');
+    const Case cases[] = {
+        {"a word's letters feed the following questions: x enters nothing, n goes back, o "
+         "enters nothing, y accepts, e does not ask for the board, s declines",
+         "xno\nyes",
+         expected::start + emptyPuzzleShown + expected::modeQuestion +
+             shownBack(expected::blankBoard) + expected::emptyGridSolve() +
+             expected::anotherQuestion},
+        {"two ys accept the grid and ask for the board", "x yy n",
+         expected::start + emptyPuzzleShown + expected::emptyGridSolve() + expected::solvedTitle +
+             expected::blankBoard + expected::anotherQuestion},
+        {"only lower-case y shows the board", "x y Y n",
+         expected::start + emptyPuzzleShown + expected::emptyGridSolve() +
+             expected::anotherQuestion},
+        {"upper-case Y starts another puzzle on an empty grid", "i n b 3 7 0 0 0 y n Y x y n n",
+         expected::start + expected::banner + expected::modeQuestion +
+             expected::positionInstructions + expected::positionPrompt + expected::positionPrompt +
+             shownBack(expected::boardOf(loneSeven)) + loneSevenSolve() +
+             expected::anotherQuestion + emptyPuzzleShown + expected::emptyGridSolve() +
+             expected::anotherQuestion},
+        {"input ending at the closing question ends the line like declining", "x y n ",
+         expected::start + emptyPuzzleShown + expected::emptyGridSolve() +
+             expected::anotherQuestion + "\n"},
+    };
+    for (const Case& c : cases) {
+        const DialogueRun run = runDialogue(c.typed);
+        EXPECT_EQ(run.out, c.out) << c.what;
+        EXPECT_EQ(run.err, "") << c.what;
+        EXPECT_EQ(run.status, 0) << c.what;
+    }
 }
 
 TEST(PuzzleLoop, InputThatEndsOrCannotBeReadStopsWithStatus1) {

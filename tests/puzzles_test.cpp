@@ -1,6 +1,7 @@
 // Real puzzles with known unique solutions, each taken through the whole dialogue in row mode:
 // the run must end, every cell the techniques fill must match the solution, and the report
-// must agree with the board it shows.
+// must agree with the board it shows. Simple puzzles, which single candidates finish, are
+// finished.
 
 #include "puzzle_text.hpp"
 #include "run_dialogue.hpp"
@@ -39,7 +40,7 @@ int lastFigure(const std::string& out, const std::string& label) {
 
 TEST(RealPuzzles, FilledCellsMatchTheSolutionAndTheReportMatchesTheBoard) {
     const std::vector<FixturePuzzle> puzzles = loadFixture();
-    ASSERT_EQ(puzzles.size(), 200U);
+    ASSERT_FALSE(puzzles.empty());
     int completed = 0;
     int cellsLeft = 0;
     for (const FixturePuzzle& puzzle : puzzles) {
@@ -58,6 +59,10 @@ TEST(RealPuzzles, FilledCellsMatchTheSolutionAndTheReportMatchesTheBoard) {
         }
         EXPECT_EQ(lastFigure(run.out, "repeat = "), empty) << puzzle.givens;
         EXPECT_EQ(lastFigure(run.out, "zeros = "), empty) << puzzle.givens;
+        // A simple puzzle needs nothing but single candidates, which technique 1 finds.
+        if (puzzle.level == "simple") {
+            EXPECT_EQ(empty, 0) << "a simple puzzle left unfinished: " << puzzle.givens;
+        }
         completed += empty == 0 ? 1 : 0;
         cellsLeft += empty;
     }

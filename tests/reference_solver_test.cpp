@@ -4,7 +4,7 @@
 // real puzzles and on grids that break the rules (repeats, values outside 1 to 9), where the
 // solver's number sets must still answer exactly as the scans do.
 
-#include "dialogue/console.hpp"
+#include "console/text_writer.hpp"
 #include "puzzle_text.hpp"
 #include "solver/solve_puzzle.hpp"
 
@@ -123,27 +123,27 @@ std::string referenceSolve(Grid& grid) {
         previous = zeros;
         ++rounds;
     } while (zeros > 0 && !stalled);
-    return figures + "rounds=" + std::to_string(rounds);
+    return figures + "repeat=" + std::to_string(zeros) + " rounds=" + std::to_string(rounds);
 }
 
 // The program's solve, reduced to the same figures.
 std::string programSolve(Grid& grid) {
-    std::istringstream in("n");
     std::ostringstream out;
-    std::ostringstream err;
-    sudoku::Console console{in, out, err};
-    EXPECT_TRUE(sudoku::solvePuzzle(console, grid));
+    sudoku::SolveReport report{};
+    {
+        sudoku::TextWriter trace(out);
+        report = sudoku::solvePuzzle(trace, grid);
+    }
     std::string figures;
     std::istringstream lines(out.str());
     std::string line;
     while (std::getline(lines, line)) {
         if (line.starts_with("zeros = ")) {
             figures += "zeros=" + line.substr(8) + " ";
-        } else if (line.starts_with("\trounds = ")) {
-            figures += "rounds=" + line.substr(10);
         }
     }
-    return figures;
+    return figures + "repeat=" + std::to_string(report.emptyCells) +
+           " rounds=" + std::to_string(report.rounds);
 }
 
 void expectSameSolve(const Grid& start, const std::string& what) {

@@ -2,6 +2,7 @@
 #include "dialogue/puzzle_entry.hpp"
 #include "expected_text.hpp"
 #include "run_dialogue.hpp"
+#include "test_console.hpp"
 
 #include <gtest/gtest.h>
 
@@ -81,17 +82,17 @@ TEST(RuleWarnings, EachBrokenRuleIsNamedOnStandardErrorInOrder) {
             grid[cell.row][cell.column] = cell.value;
         }
         const Grid before = grid;
-        std::istringstream in("x y");
-        std::ostringstream out;
-        std::ostringstream err;
-        sudoku::Console console{in, out, err};
-        ASSERT_TRUE(sudoku::enterPuzzle(console, grid)) << c.what;
+        TestConsole test("x y");
+        ASSERT_TRUE(sudoku::enterPuzzle(test.console, grid)) << c.what;
 
-        EXPECT_EQ(err.str(), c.warnings) << c.what;
+        EXPECT_EQ(test.err.str(), c.warnings) << c.what;
         std::ostringstream board;
-        sudoku::printGrid(board, before);
-        EXPECT_EQ(out.str(), expected::modeQuestion + expected::enteredTitle + board.str() +
-                                 expected::confirmQuestion)
+        {
+            sudoku::TextWriter text(board);
+            sudoku::printGrid(text, before);
+        }
+        EXPECT_EQ(test.out.str(), expected::modeQuestion + expected::enteredTitle + board.str() +
+                                      expected::confirmQuestion)
             << c.what;
         EXPECT_EQ(grid, before) << c.what;
     }

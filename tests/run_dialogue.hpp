@@ -2,10 +2,9 @@
 
 // Runs the whole dialogue in-process on a string of typed input.
 
-#include "dialogue/console.hpp"
 #include "dialogue/puzzle_loop.hpp"
+#include "test_console.hpp"
 
-#include <sstream>
 #include <string>
 
 struct DialogueRun {
@@ -15,10 +14,7 @@ struct DialogueRun {
 };
 
 inline DialogueRun runDialogue(const std::string& typed) {
-    std::istringstream in(typed);
-    std::ostringstream out;
-    std::ostringstream err;
-    sudoku::Console console{in, out, err};
-    const int status = sudoku::runPuzzleLoop(console);
-    return {out.str(), err.str(), status};
+    TestConsole test(typed);
+    const int status = sudoku::runPuzzleLoop(test.console);
+    return {test.out.str(), test.err.str(), status};
 }

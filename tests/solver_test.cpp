@@ -1,14 +1,14 @@
-#include "dialogue/console.hpp"
+#include "console/text_writer.hpp"
 #include "expected_text.hpp"
 #include "puzzle_text.hpp"
 #include "solver/box_survey.hpp"
 #include "solver/solve_puzzle.hpp"
 #include "solver/technique_one.hpp"
 #include "solver/technique_two.hpp"
+#include "solver/working_grid.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -21,10 +21,9 @@ const std::string solution =
 
 // Puts nine values into a box, in box position order.
 void fillBox(Grid& grid, int box, const int (&values)[9]) {
-    const int firstRow = box / 3 * 3;
-    const int firstColumn = box % 3 * 3;
     for (int p = 0; p < 9; ++p) {
-        grid[firstRow + p / 3][firstColumn + p % 3] = values[p];
+        const sudoku::Cell cell = sudoku::cellOfBox(box, p);
+        grid[cell.row][cell.column] = values[p];
     }
 }
 
@@ -37,6 +36,31 @@ std::string listText(const int (&list)[9]) {
         }
     }
     return text;
+}
+
+// The number set of a list.
+int setOf(const int (&list)[9]) {
+    int set = 0;
+    for (const int entry : list) {
+        set |= entry >= 1 && entry <= 9 ? 1 << entry : 0;
+    }
+    return set;
+}
+
+// A fresh survey of a box: its text and its needed numbers.
+struct Survey {
+    std::string text;
+    int needed;
+};
+
+Survey surveyAfresh(const Grid& grid, int box) {
+    std::ostringstream out;
+    int needed = 0;
+    {
+        sudoku::TextWriter trace(out);
+        needed = sudoku::surveyBox(trace, grid, box);
+    }
+    return {out.str(), needed};
 }
 
 TEST(BoxSurvey, ListsTheNumbersHeldAndTheNumbersNeeded) {
@@ -58,121 +82,91 @@ TEST(BoxSurvey, ListsTheNumbersHeldAndTheNumbersNeeded) {
          {0, -2147483647 - 1, 0, 0, 2147483647},
          {-2147483647 - 1, 2147483647},
          {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"a box holding nine long values",
+         3,
+         {-1000000000, -1000000000, -1000000000, -1000000000, -1000000000, -1000000000, -1000000000,
+          -1000000000, -1000000000},
+         {-1000000000, -1000000000, -1000000000, -1000000000, -1000000000, -1000000000, -1000000000,
+          -1000000000, -1000000000},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}},
     };
     for (const Case& c : cases) {
         Grid grid{};
         fillBox(grid, c.box, c.cells);
-        sudoku::BoxSurvey survey;
-        // Leftovers from an earlier survey of another box must not survive.
-        survey.numbersInBox[(c.box + 1) % 9][0] = 4;
-        survey.neededNumbers[(c.box + 1) % 9][0] = 4;
-        std::ostringstream out;
-        {
-            sudoku::TextWriter trace(out);
-            sudoku::surveyBox(trace, grid, c.box, survey);
-        }
-
-        EXPECT_EQ(out.str(), expected::survey(c.box + 1, listText(c.numbers), listText(c.needed)))
+        const Survey survey = surveyAfresh(grid, c.box);
+        EXPECT_EQ(survey.text, expected::survey(c.box + 1, listText(c.numbers), listText(c.needed)))
             << c.what;
-        for (int box = 0; box < 9; ++box) {
-            for (int slot = 0; slot < 9; ++slot) {
-                EXPECT_EQ(survey.numbersInBox[box][slot], box == c.box ? c.numbers[slot] : 0)
-                    << c.what << ", box " << box << ", slot " << slot;
-                EXPECT_EQ(survey.neededNumbers[box][slot], box == c.box ? c.needed[slot] : 0)
-                    << c.what << ", box " << box << ", slot " << slot;
-            }
-        }
+        EXPECT_EQ(survey.needed, setOf(c.needed)) << c.what;
     }
 }
 
-// A survey made afresh: its text and lists.
-struct FreshSurvey {
-    std::string text;
-    sudoku::BoxSurvey survey;
-};
-
-FreshSurvey surveyAfresh(const Grid& grid, int box) {
-    FreshSurvey fresh{};
-    std::ostringstream out;
-    {
-        sudoku::TextWriter trace(out);
-        sudoku::surveyBox(trace, grid, box, fresh.survey);
-    }
-    fresh.text = out.str();
-    return fresh;
-}
-
-TEST(BoxSurvey, ASurveyFromTheRecordsMatchesAFreshOneWhateverChanged) {
-    // Each step changes one cell (or none), then surveys a box through the solver's records.
+TEST(WorkingGrid, ASurveyFromTheRecordMatchesAFreshOneWhateverWasFilled) {
+    // Each step fills one cell (or none), then surveys a box through the working grid's record.
     struct Step {
         const char* what;
         int row;
         int column;
-        int value;
+        int number;
         int box;
     };
     const Step steps[] = {
-        {"a first survey", 0, 0, 5, 0},
+        {"a first survey", -1, 0, 0, 0},
         {"the same box unchanged", -1, 0, 0, 0},
         {"another box", -1, 0, 0, 4},
-        {"the first box again, unchanged", -1, 0, 0, 0},
-        {"a cell filled", 2, 2, 9, 0},
-        {"a filled cell given another value", 2, 2, 7, 0},
-        {"a cell emptied", 0, 0, 0, 0},
-        {"a value out of range", 1, 1, 12, 0},
-        {"a change in another box only", 4, 4, 3, 0},
-        {"that other box", -1, 0, 0, 4},
-        {"the most negative int", 8, 8, -2147483647 - 1, 8},
-        {"the same again", -1, 0, 0, 8},
+        {"a cell filled in the first box", 2, 2, 9, 0},
+        {"the other box after a fill elsewhere", -1, 0, 0, 4},
+        {"a fill in the other box", 4, 4, 3, 4},
+        {"the first box, changed before its last survey", 0, 1, 1, 0},
+        {"a box of unusual values", -1, 0, 0, 8},
+        {"that box after a fill", 7, 7, 5, 8},
     };
     Grid grid{};
-    sudoku::Surveys surveys{};
+    grid[8][8] = -2147483647 - 1;
+    grid[6][6] = 12;
+    sudoku::WorkingGrid work(grid);
     for (const Step& step : steps) {
         if (step.row >= 0) {
-            grid[step.row][step.column] = step.value;
+            work.fillCell({step.row, step.column}, step.number);
         }
         std::ostringstream out;
-        const sudoku::BoxSurvey* survey = nullptr;
+        int needed = 0;
         {
             sudoku::TextWriter trace(out);
-            survey = &sudoku::resurveyBox(trace, grid, step.box, surveys);
+            needed = work.surveyBox(trace, step.box);
         }
-        const FreshSurvey fresh = surveyAfresh(grid, step.box);
+        const Survey fresh = surveyAfresh(grid, step.box);
         EXPECT_EQ(out.str(), fresh.text) << step.what;
-        EXPECT_EQ(std::memcmp(survey, &fresh.survey, sizeof fresh.survey), 0)
-            << step.what << ": the lists differ from a fresh survey's";
+        EXPECT_EQ(needed, fresh.needed) << step.what;
     }
 }
 
-// The survey text of box 5 (index 4) in the solution with some cells emptied.
-std::string box5Survey(const Grid& grid) {
-    return surveyAfresh(grid, 4).text;
+TEST(WorkingGrid, CandidatesAreTheNumbersTheRowAndColumnLeaveOpen) {
+    Grid grid{};
+    grid[0] = {0, 2, 0, 0, 0, 0, 0, 0, 12};
+    grid[5][0] = 3;
+    grid[8][0] = -3;
+    sudoku::WorkingGrid work(grid);
+    const int all = sudoku::allNumbers;
+    EXPECT_EQ(work.candidatesOf(all, {0, 0}), all & ~(1 << 2) & ~(1 << 3));
+    EXPECT_EQ(work.candidatesOf(1 << 2 | 1 << 7, {0, 0}), 1 << 7);
+    EXPECT_EQ(work.candidatesOf(all, {0, 1}), 0) << "a filled cell has no candidates";
+    work.fillCell({4, 4}, 7);
+    EXPECT_EQ(work.candidatesOf(all, {4, 0}), all & ~(1 << 3) & ~(1 << 7));
+    EXPECT_EQ(work.candidatesOf(all, {0, 4}), all & ~(1 << 2) & ~(1 << 7));
+    EXPECT_EQ(grid[4][4], 7) << "the working grid fills the caller's grid";
 }
 
-// Whether line sets agree with the grid they were kept for.
-bool inStep(const sudoku::LineSets& lines, const Grid& grid) {
-    const sudoku::LineSets fresh = sudoku::lineSetsOf(grid);
-    return std::memcmp(&lines, &fresh, sizeof(lines)) == 0;
-}
-
-// One pass of a technique on a grid, with the grid's line sets made for it as the solver does.
+// One pass of a technique on a grid, its trace written to `out`.
 bool applyTechniqueOne(std::ostream& out, Grid& grid, int box) {
-    sudoku::LineSets lines = sudoku::lineSetsOf(grid);
-    sudoku::Surveys surveys{};
+    sudoku::WorkingGrid work(grid);
     sudoku::TextWriter trace(out);
-    const bool filledLast = sudoku::applyTechniqueOne(trace, grid, lines, surveys, box);
-    EXPECT_TRUE(inStep(lines, grid)) << "line sets out of step with the grid";
-    return filledLast;
+    return sudoku::applyTechniqueOne(trace, work, box);
 }
 
-sudoku::TechniqueTwoResult applyTechniqueTwo(std::ostream& out, Grid& grid, int box) {
-    sudoku::LineSets lines = sudoku::lineSetsOf(grid);
-    sudoku::Surveys surveys{};
+bool applyTechniqueTwo(std::ostream& out, Grid& grid, int box) {
+    sudoku::WorkingGrid work(grid);
     sudoku::TextWriter trace(out);
-    const sudoku::TechniqueTwoResult result =
-        sudoku::applyTechniqueTwo(trace, grid, lines, surveys, box);
-    EXPECT_TRUE(inStep(lines, grid)) << "line sets out of step with the grid";
-    return result;
+    return sudoku::applyTechniqueTwo(trace, work, box);
 }
 
 TEST(TechniqueOne, FillsALoneEmptyCellAndReportsOnTheBottomRightCell) {
@@ -186,7 +180,7 @@ TEST(TechniqueOne, FillsALoneEmptyCellAndReportsOnTheBottomRightCell) {
         Grid grid = gridOf(solution);
         const int value = grid[c.row][c.column];
         grid[c.row][c.column] = 0;
-        const std::string survey = box5Survey(grid);
+        const std::string survey = surveyAfresh(grid, 4).text;
         std::ostringstream out;
 
         EXPECT_EQ(applyTechniqueOne(out, grid, 4), c.reported);
@@ -218,15 +212,6 @@ TEST(TechniqueOne, APassThatLeavesTheBottomRightCellOpenReportsFalse) {
     EXPECT_EQ(grid[5][5], 0);
 }
 
-TEST(TechniqueOne, AFullBoxChangesNothing) {
-    Grid grid = gridOf(solution);
-    const std::string survey = box5Survey(grid);
-    std::ostringstream out;
-    EXPECT_FALSE(applyTechniqueOne(out, grid, 4));
-    EXPECT_EQ(grid, gridOf(solution));
-    EXPECT_EQ(out.str(), "\ttechnique 1\n" + survey);
-}
-
 TEST(TechniqueOne, TraceGivesZeroBasedRowAndColumn) {
     Grid grid{};
     grid[0] = {1, 2, 3, 5, 6, 7, 8, 9, 0};
@@ -238,66 +223,57 @@ TEST(TechniqueOne, TraceGivesZeroBasedRowAndColumn) {
                              "we found one... numbers[0][8] = 4\n");
 }
 
-// Box 1 holding every number but 2 and 6, with its cells (0, 0) and (1, 1) empty.
-Grid boxNeedingTwoAndSix() {
-    Grid grid{};
-    fillBox(grid, 0, {0, 1, 3, 4, 0, 5, 7, 8, 9});
-    return grid;
-}
-
 TEST(TechniqueTwo, PlacesEachNumberWithOnePlaceAndReportsOnTheLastNumber) {
+    // Box 1 holds every number but 2 and 6; its cells A1 and B2 are empty.
     struct Case {
         const char* what;
-        bool blockSix;
-        bool placed;
-        int cellForSix;
+        std::initializer_list<sudoku::Cell> twos;  // cells outside the box holding 2
+        std::initializer_list<sudoku::Cell> sixes; // cells outside the box holding 6
+        int a1;                                    // A1 after the pass
+        int b2;                                    // B2 after the pass
+        bool placedLast;
     };
     const Case cases[] = {
-        {"6 then has no open cell", true, false, 0},
-        {"6 then has one open cell", false, true, 6},
+        {"2 with one place, 6 with none", {{1, 5}}, {{6, 1}}, 2, 0, false},
+        {"2 with one place, then 6 with one", {{1, 5}}, {}, 2, 6, true},
+        {"2 and 6 with two places each", {}, {}, 0, 0, false},
+        {"2 with no place, 6 with two", {{0, 7}, {1, 8}}, {}, 0, 0, false},
+        {"2 with two places, 6 with one", {}, {{0, 4}}, 0, 6, true},
     };
     for (const Case& c : cases) {
-        Grid grid = boxNeedingTwoAndSix();
-        grid[1][5] = 2; // 2 cannot go in row 1, so only (0, 0) takes it
-        if (c.blockSix) {
-            grid[6][1] = 6; // nor can 6 go in column 1: (1, 1) is closed to it
+        Grid grid{};
+        fillBox(grid, 0, {0, 1, 3, 4, 0, 5, 7, 8, 9});
+        for (const sudoku::Cell cell : c.twos) {
+            grid[cell.row][cell.column] = 2;
+        }
+        for (const sudoku::Cell cell : c.sixes) {
+            grid[cell.row][cell.column] = 6;
         }
         std::ostringstream out;
-        const std::string survey = expected::survey(1, "1, 3, 4, 5, 7, 8, 9, ", "2, 6, ");
-
-        const sudoku::TechniqueTwoResult result = applyTechniqueTwo(out, grid, 0);
-        EXPECT_EQ(result.placed, c.placed) << c.what;
-        EXPECT_FALSE(result.full) << c.what;
-        EXPECT_EQ(grid[0][0], 2) << c.what;
-        EXPECT_EQ(grid[1][1], c.cellForSix) << c.what;
-        EXPECT_EQ(out.str(), "\ttechnique 2\n" + survey) << c.what;
+        EXPECT_EQ(applyTechniqueTwo(out, grid, 0), c.placedLast) << c.what;
+        EXPECT_EQ(grid[0][0], c.a1) << c.what;
+        EXPECT_EQ(grid[1][1], c.b2) << c.what;
+        EXPECT_EQ(out.str(),
+                  "\ttechnique 2\n" + expected::survey(1, "1, 3, 4, 5, 7, 8, 9, ", "2, 6, "))
+            << c.what;
     }
 }
 
-TEST(TechniqueTwo, NumbersWithNoPlaceOrTwoPlacesAreNotPlaced) {
-    Grid twoPlaces = boxNeedingTwoAndSix();
-    Grid noPlace = boxNeedingTwoAndSix();
-    noPlace[0][7] = 2;
-    noPlace[1][8] = 2;
-    for (Grid* grid : {&twoPlaces, &noPlace}) {
-        const Grid before = *grid;
+TEST(Techniques, AFullBoxChangesNothingAndEndsTheRepeats) {
+    struct Case {
+        const char* title;
+        bool (*apply)(std::ostream&, Grid&, int);
+    };
+    const Case cases[] = {{"\ttechnique 1\n", applyTechniqueOne},
+                          {"\ttechnique 2\n", applyTechniqueTwo}};
+    for (const Case& c : cases) {
+        Grid grid = gridOf(solution);
+        const std::string survey = surveyAfresh(grid, 4).text;
         std::ostringstream out;
-        const sudoku::TechniqueTwoResult result = applyTechniqueTwo(out, *grid, 0);
-        EXPECT_FALSE(result.placed);
-        EXPECT_FALSE(result.full);
-        EXPECT_EQ(*grid, before);
+        EXPECT_FALSE(c.apply(out, grid, 4)) << c.title;
+        EXPECT_EQ(grid, gridOf(solution)) << c.title;
+        EXPECT_EQ(out.str(), c.title + survey);
     }
-}
-
-TEST(TechniqueTwo, AFullBoxIsReportedFull) {
-    Grid grid = gridOf(solution);
-    const std::string survey = box5Survey(grid);
-    std::ostringstream out;
-    const sudoku::TechniqueTwoResult result = applyTechniqueTwo(out, grid, 4);
-    EXPECT_FALSE(result.placed);
-    EXPECT_TRUE(result.full);
-    EXPECT_EQ(grid, gridOf(solution));
-    EXPECT_EQ(out.str(), "\ttechnique 2\n" + survey);
 }
 
 TEST(CountZeros, CountsOnlyEmptyCells) {
@@ -310,44 +286,45 @@ TEST(CountZeros, CountsOnlyEmptyCells) {
     EXPECT_EQ(sudoku::countZeros(gridOf(solution)), 0);
 }
 
-// Runs the solve phase on a grid with the given answer to "see grid? (y/n): ".
+// The solve phase on a grid: its trace and its report.
 struct Solve {
-    std::string out;
-    std::string err;
-    bool finished;
+    std::string trace;
+    sudoku::SolveReport report;
 };
 
-Solve solve(Grid& grid, const std::string& typed) {
-    std::istringstream in(typed);
+Solve solve(Grid& grid) {
     std::ostringstream out;
-    std::ostringstream err;
-    sudoku::Console console{in, out, err};
-    const bool finished = sudoku::solvePuzzle(console, grid);
-    return {out.str(), err.str(), finished};
+    sudoku::SolveReport report{};
+    {
+        sudoku::TextWriter trace(out);
+        report = sudoku::solvePuzzle(trace, grid);
+    }
+    return {out.str(), report};
 }
 
 TEST(SolvePuzzle, AnEmptyGridStallsInTheSecondRound) {
     Grid grid{};
-    const Solve run = solve(grid, "n");
-    EXPECT_TRUE(run.finished);
-    EXPECT_EQ(run.out, expected::emptyGridSolve());
+    const Solve run = solve(grid);
+    EXPECT_EQ(run.trace + expected::report(run.report.emptyCells, run.report.rounds),
+              expected::emptyGridSolve());
     EXPECT_EQ(grid, Grid{});
 }
 
-TEST(SolvePuzzle, AFullGridTakesOneRoundAndShowsTheBoardOnY) {
+TEST(SolvePuzzle, AFullGridTakesOneRound) {
     Grid grid = gridOf(solution);
-    const Solve run = solve(grid, "y");
+    const Solve run = solve(grid);
     std::string trace = "\n\n";
     for (int box = 0; box < 9; ++box) {
         int numbers[9];
         for (int p = 0; p < 9; ++p) {
-            numbers[p] = solution[(box / 3 * 3 + p / 3) * 9 + box % 3 * 3 + p % 3] - '0';
+            numbers[p] = sudoku::valueAt(gridOf(solution), sudoku::cellOfBox(box, p));
         }
         const std::string lists = expected::survey(box + 1, listText(numbers), "");
         trace += "\ttechnique 1\n" + lists + "\ttechnique 2\n" + lists;
     }
-    EXPECT_EQ(run.out, trace + "zeros = 0\n\n" + expected::report(0, 1) + expected::solvedTitle +
-                           expected::boardOf(solution));
+    EXPECT_EQ(run.trace, trace + "zeros = 0\n\n");
+    EXPECT_EQ(run.report.emptyCells, 0);
+    EXPECT_EQ(run.report.rounds, 1);
     EXPECT_EQ(grid, gridOf(solution));
 }
 
@@ -360,27 +337,11 @@ TEST(SolvePuzzle, AGridTheFirstRoundCompletesTakesOneRound) {
         holes[i] = '.'; // and the other one
     }
     Grid grid = gridOf(holes);
-    const Solve run = solve(grid, "n");
+    const Solve run = solve(grid);
     EXPECT_EQ(grid, gridOf(solution));
-    EXPECT_TRUE(run.out.ends_with("zeros = 0\n\n" + expected::report(0, 1)));
-    EXPECT_EQ(run.out.find("zeros = "), run.out.rfind("zeros = "));
-}
-
-TEST(SolvePuzzle, OnlyLowerCaseYShowsTheBoard) {
-    for (const char* answer : {"Y", "n", "x"}) {
-        Grid grid = gridOf(solution);
-        const Solve run = solve(grid, answer);
-        EXPECT_TRUE(run.out.ends_with(expected::report(0, 1))) << answer;
-    }
-}
-
-TEST(SolvePuzzle, EndOfInputAtTheBoardQuestionStops) {
-    Grid grid{};
-    const Solve run = solve(grid, " \n");
-    EXPECT_FALSE(run.finished);
-    EXPECT_EQ(run.out, expected::emptyGridSolve() + "\n");
-    EXPECT_EQ(run.err,
-              "sudoku-helper: input ended while waiting for the answer to \"see grid? (y/n)\"\n");
+    EXPECT_TRUE(run.trace.ends_with("zeros = 0\n\n"));
+    EXPECT_EQ(run.trace.find("zeros = "), run.trace.rfind("zeros = "));
+    EXPECT_EQ(run.report.rounds, 1);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // the way the program promises: status 0 only at the closing question, status 1 only with a
 // stop report on the error channel. Crashes, sanitizer findings and hangs are libFuzzer's.
 
-#include "dialogue/console.hpp"
+#include "console/console.hpp"
 #include "dialogue/puzzle_loop.hpp"
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "board/text_writer.hpp"
+#include "console/text_writer.hpp"
 
 #include <ostream>
 

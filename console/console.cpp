@@ -1,4 +1,4 @@
-#include "dialogue/console.hpp"
+#include "console/console.hpp"
 
 #include <istream>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "dialogue/fd_streams.hpp"
+#include "console/fd_streams.hpp"
 
 #include <cerrno>
 #include <unistd.h>

@@ -1,9 +1,7 @@
 #pragma once
 
-// Small sets kept as bits of an int, for the questions the techniques ask many times a pass.
-//   number set - bit n set for each number n from 1 to 9 in the set (see numberBit).
-
-#include "board/grid.hpp"
+// Number sets: bit n set for each number n from 1 to 9 in the set (see numberBit). The
+// techniques ask these questions many times a pass.
 
 #include <bit>
 
@@ -20,13 +18,5 @@ inline bool isSingle(int set) {
 inline int lowestMember(int set) {
     return std::countr_zero(static_cast<unsigned>(set));
 }
-
-// The member of a set that holds exactly one.
-inline int singleMember(int set) {
-    return lowestMember(set);
-}
-
-// The number set of a list packed from slot 0 and ended by the first 0.
-int numberSetOf(const int (&list)[boardSize]);
 
 } // namespace sudoku

@@ -1,0 +1,56 @@
+#pragma once
+
+// The grid while the solver fills it, with what must stay in step with it: the number set of
+// every row and every column, and the last survey of every box. Both techniques ask one
+// question of a cell, which numbers its row and column leave open, and the sets answer it in
+// one step instead of a scan of 18 cells; most passes meet a box unchanged since its last
+// survey, whose text is then copied instead of made again. fillCell is the only way to change
+// the grid while the rounds run, so neither can fall out of step.
+
+#include "board/grid.hpp"
+#include "console/text_writer.hpp"
+#include "solver/box_survey.hpp"
+
+namespace sudoku {
+
+class WorkingGrid {
+  public:
+    // Works on the caller's grid, which it changes only through fillCell.
+    explicit WorkingGrid(Grid& grid);
+
+    [[nodiscard]] const Grid& grid() const { return grid_; }
+
+    // Prints the box's survey and returns its needed numbers, as surveyBox does.
+    int surveyBox(TextWriter& trace, int box);
+
+    // The candidates of a cell among `numbers` (a number set): none when the cell is filled,
+    // otherwise those that neither its row nor its column holds.
+    [[nodiscard]] int candidatesOf(int numbers, Cell cell) const {
+        // Masked, not branched on, as whether a cell is empty follows no pattern.
+        return numbers & ~(rowNumbers_[cell.row] | columnNumbers_[cell.column]) &
+               -static_cast<int>(valueAt(grid_, cell) == 0);
+    }
+
+    // Stores a number 1 to 9 in an empty cell.
+    void fillCell(Cell cell, int number) {
+        grid_[cell.row][cell.column] = number;
+        rowNumbers_[cell.row] |= numberBit(number);
+        columnNumbers_[cell.column] |= numberBit(number);
+        surveys_[boxOf(cell)].textLength = 0;
+    }
+
+  private:
+    // The last survey of a box, good while the box is unchanged.
+    struct SurveyRecord {
+        int needed = 0;
+        int textLength = 0; // 0 when there is none
+        char text[surveyTextRoom];
+    };
+
+    Grid& grid_;
+    int rowNumbers_[boardSize] = {};
+    int columnNumbers_[boardSize] = {};
+    SurveyRecord surveys_[boardSize];
+};
+
+} // namespace sudoku
