@@ -116,7 +116,7 @@ print(f"puzzles per second:        {spread(rates)}")
 print(f"output bytes per puzzle:   {spread([s / args.puzzles for s in sizes])}")
 print(f"program seconds:           {spread(program_times, 3)}")
 print(f"cat seconds, same bytes:   {spread(cat_times, 3)}")
-print(f"time ratio to cat:         {spread(ratios, 2)}   target <= 3")
+print(f"time ratio to cat:         {spread(ratios, 2)}   target <= 1.5")
 if writes:
     print(f"write system calls:        {spread(writes)}   target <= {write_bound:.0f}")
 else:
@@ -125,7 +125,7 @@ print(f"peak RSS KiB, {args.puzzles} puzzles: {spread(peaks)}")
 print(f"peak RSS KiB, 100 puzzles:  {spread(small_peaks)}   target: within 5%")
 
 missed = []
-if statistics.median(ratios) > 3:
+if statistics.median(ratios) > 1.5:
     missed.append("time ratio")
 if writes and statistics.median(writes) > write_bound:
     missed.append("write calls")
