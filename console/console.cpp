@@ -1,5 +1,6 @@
 #include "console/console.hpp"
 
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <streambuf>
@@ -42,8 +43,8 @@ class TokenExcerpt {
         }
     }
 
-    // Writes the excerpt with bytes outside printable ASCII as \xNN.
-    void writeTo(std::ostream& out) const {
+    // Prints the excerpt with bytes outside printable ASCII as \xNN.
+    void printTo(std::ostream& out) const {
         constexpr char hex[] = "0123456789ABCDEF";
         for (int i = 0; i < length_; ++i) {
             const auto byte = static_cast<unsigned char>(text_[i]);
@@ -72,62 +73,78 @@ void startStopReport(Console& console) {
     console.err << "sudoku-helper: ";
 }
 
+// Reports that reading the input failed, with the system's reason.
+void reportReadFailure(Console& console) {
+    startStopReport(console);
+    console.err << "could not read standard input: " << std::strerror(console.source->readError())
+                << '\n';
+    console.err.flush();
+}
+
+// Reports that the input ended, or that reading it failed, while the dialogue waited.
 void reportEndOfInput(Console& console, std::string_view awaited) {
+    if (inputFailed(console)) {
+        reportReadFailure(console);
+        return;
+    }
     startStopReport(console);
     console.err << "input ended while waiting for " << awaited << '\n';
     console.err.flush();
 }
 
-// Reports a token that is not a number in range; reads on to the token's end for the excerpt.
-void reportUnreadable(Console& console, TokenExcerpt& excerpt, std::string_view awaited,
-                      std::string_view expected) {
-    std::streambuf& in = *console.in.rdbuf();
+// Consumes and returns the next non-blank character, or returns endOfInput.
+int takeCharacter(std::streambuf& in) {
+    const int ch = skipBlanks(in);
+    if (ch != endOfInput) {
+        in.sbumpc();
+    }
+    return ch;
+}
+
+// Consumes the rest of an unreadable token, up to the next blank, into its excerpt.
+void finishToken(std::streambuf& in, TokenExcerpt& excerpt) {
     for (int ch = in.sgetc(); ch != endOfInput && !isBlank(ch); ch = in.snextc()) {
         excerpt.add(ch);
     }
+}
+
+// Reports a token that is not a number in range, ending the dialogue.
+void reportUnreadable(Console& console, const TokenExcerpt& excerpt, std::string_view awaited,
+                      std::string_view expected) {
     startStopReport(console);
     console.err << "could not read \"";
-    excerpt.writeTo(console.err);
+    excerpt.printTo(console.err);
     console.err << "\" as " << expected << " while waiting for " << awaited << '\n';
     console.err.flush();
 }
 
-} // namespace
-
-std::optional<char> takeAnswer(Console& console) {
-    std::streambuf& in = *console.in.rdbuf();
-    const int ch = skipBlanks(in);
-    if (ch == endOfInput) {
-        return std::nullopt;
-    }
-    in.sbumpc();
-    return static_cast<char>(ch);
+// Reports a token that is not a number in range as skipped; the dialogue's output is untouched.
+void reportSkipped(Console& console, const TokenExcerpt& excerpt, std::string_view awaited,
+                   std::string_view expected) {
+    console.out.flush(); // what the user has seen so far comes before the line
+    console.err << "sudoku-helper: skipped \"";
+    excerpt.printTo(console.err);
+    console.err << "\": not " << expected << "; the next number typed is " << awaited << '\n';
+    console.err.flush();
 }
 
-std::optional<char> readAnswer(Console& console, std::string_view awaited) {
-    const std::optional<char> answer = takeAnswer(console);
-    if (!answer) {
-        reportEndOfInput(console, awaited);
-    }
-    return answer;
-}
+// What scanning for a number found.
+enum class Scan { number, endOfInput, notANumber, outOfRange };
 
-bool readNumber(Console& console, std::string_view awaited, int& number) {
-    std::streambuf& in = *console.in.rdbuf();
+// Scans one number at the input: blanks, an optional sign, digits. On a token that is not a
+// number in range, what was consumed of it is in the excerpt.
+Scan scanNumber(std::streambuf& in, TokenExcerpt& excerpt, int& number) {
     int ch = skipBlanks(in);
     if (ch == endOfInput) {
-        reportEndOfInput(console, awaited);
-        return false;
+        return Scan::endOfInput;
     }
-    TokenExcerpt excerpt;
     const bool negative = ch == '-';
     if (ch == '-' || ch == '+') {
         excerpt.add(ch);
         ch = in.snextc();
     }
     if (!isDigit(ch)) {
-        reportUnreadable(console, excerpt, awaited, "a number");
-        return false;
+        return Scan::notANumber;
     }
     // The magnitude of -2147483648 is one more than the largest positive int.
     const long long limit = negative ? 2147483648LL : 2147483647LL;
@@ -137,13 +154,62 @@ bool readNumber(Console& console, std::string_view awaited, int& number) {
         excerpt.add(ch);
         if (magnitude > limit) {
             in.sbumpc();
-            reportUnreadable(console, excerpt, awaited, "a number from -2147483648 to 2147483647");
-            return false;
+            return Scan::outOfRange;
         }
         ch = in.snextc();
     }
     number = static_cast<int>(negative ? -magnitude : magnitude);
-    return true;
+    return Scan::number;
+}
+
+} // namespace
+
+bool inputFailed(const Console& console) {
+    return console.source != nullptr && console.source->readError() != 0;
+}
+
+std::optional<char> takeAnswer(Console& console) {
+    const int ch = takeCharacter(*console.in.rdbuf());
+    if (ch == endOfInput) {
+        if (inputFailed(console)) {
+            reportReadFailure(console);
+        }
+        return std::nullopt;
+    }
+    return static_cast<char>(ch);
+}
+
+std::optional<char> readAnswer(Console& console, std::string_view awaited) {
+    const int ch = takeCharacter(*console.in.rdbuf());
+    if (ch == endOfInput) {
+        reportEndOfInput(console, awaited);
+        return std::nullopt;
+    }
+    return static_cast<char>(ch);
+}
+
+bool readNumber(Console& console, std::string_view awaited, int& number) {
+    std::streambuf& in = *console.in.rdbuf();
+    for (;;) {
+        TokenExcerpt excerpt;
+        const Scan scan = scanNumber(in, excerpt, number);
+        if (scan == Scan::number) {
+            return true;
+        }
+        if (scan == Scan::endOfInput) {
+            reportEndOfInput(console, awaited);
+            return false;
+        }
+        finishToken(in, excerpt);
+        const std::string_view expected =
+            scan == Scan::outOfRange ? "a number from -2147483648 to 2147483647" : "a number";
+        if (!console.atTerminal) {
+            reportUnreadable(console, excerpt, awaited, expected);
+            return false;
+        }
+        // Every skip consumes at least one character, so the reads go on only while input does.
+        reportSkipped(console, excerpt, awaited, expected);
+    }
 }
 
 } // namespace sudoku

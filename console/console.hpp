@@ -1,9 +1,12 @@
 #pragma once
 
 // The console the dialogue talks through, and the reads every question and entry share.
-// A read that cannot go on (input ended, or a number that cannot be read) reports why on
-// the error channel and fails (no answer, or false for a number); callers then end the
-// dialogue without writing more.
+// A read that cannot go on (input ended or failed, or a number that cannot be read from piped
+// input) reports why on the error channel and fails (no answer, or false for a number);
+// callers then end the dialogue without writing more. At a terminal a number that cannot be
+// read is skipped instead, with a line on the error channel, and the read goes on.
+
+#include "console/fd_streams.hpp"
 
 #include <iosfwd>
 #include <optional>
@@ -16,9 +19,19 @@ struct Console {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
+    // Whether a person types at a terminal, who can correct a typo: an unreadable number is
+    // then skipped rather than ending the run, as it does for a script's piped input.
+    bool atTerminal = false;
+    // The buffer that `in` reads a file descriptor through, when it does: it tells a failed
+    // read from the end of input.
+    const FdInputBuffer* source = nullptr;
 };
 
-// Next non-blank character, consuming only it; nothing at end of input (which is not reported).
+// Whether reading the input failed (rather than ended).
+bool inputFailed(const Console& console);
+
+// Next non-blank character, consuming only it; nothing at end of input, which is not reported,
+// or when reading failed, which is.
 std::optional<char> takeAnswer(Console& console);
 
 // Next non-blank character, consuming only it; at end of input reports the stop.
@@ -26,8 +39,11 @@ std::optional<char> takeAnswer(Console& console);
 std::optional<char> readAnswer(Console& console, std::string_view awaited);
 
 // Reads the next signed 32-bit decimal number into `number`: blanks, an optional sign, digits.
-// Consumes only those; the first non-digit stays in the input. False, with the stop reported,
-// at end of input or on a token that is not such a number; `number` is then left as it was.
+// Consumes only those; the first non-digit stays in the input. A token that is not such a
+// number is consumed up to the next blank: at a terminal it is skipped, with a line naming it
+// and `awaited`, and the read goes on; otherwise the stop is reported. False, with the stop
+// reported, at end of input or on such a token from piped input; `number` is then left as it
+// was.
 bool readNumber(Console& console, std::string_view awaited, int& number);
 
 } // namespace sudoku

@@ -9,6 +9,9 @@ FdInputBuffer::int_type FdInputBuffer::underflow() {
     if (gptr() < egptr()) {
         return traits_type::to_int_type(*gptr());
     }
+    if (ended_) {
+        return traits_type::eof();
+    }
     if (shown_ != nullptr) {
         shown_->flush();
     }
@@ -17,6 +20,8 @@ FdInputBuffer::int_type FdInputBuffer::underflow() {
         got = ::read(fd_, buffer_, capacity);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) {
+        ended_ = true;
+        readError_ = got < 0 ? errno : 0;
         return traits_type::eof();
     }
     setg(buffer_, buffer_, buffer_ + got);

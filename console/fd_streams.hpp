@@ -18,14 +18,21 @@ class FdInputBuffer : public std::streambuf {
     // before the program waits for its answer.
     void showBeforeReading(std::ostream& out) { shown_ = &out; }
 
+    // The system's error number of a read that failed, or 0 while none has.
+    [[nodiscard]] int readError() const { return readError_; }
+
   protected:
-    // Refills the buffer with one read; end of input on end of file or a read error.
+    // Refills the buffer with one read; end of input on end of file or a read error, and for
+    // good after either: at a terminal, another read would wait for the user to end the input
+    // again.
     int_type underflow() override;
 
   private:
     static constexpr int capacity = 1 << 16;
     int fd_;
     std::ostream* shown_ = nullptr;
+    bool ended_ = false;
+    int readError_ = 0;
     char buffer_[capacity];
 };
 

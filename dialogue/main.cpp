@@ -14,7 +14,8 @@ int main() {
     std::ostream out(&outputBuffer);
     std::ostream err(&errorBuffer);
     inputBuffer.showBeforeReading(out);
-    sudoku::Console console{in, out, err};
+    // Decided once: whether a person types at a terminal, who gets to correct a typo.
+    sudoku::Console console{in, out, err, isatty(STDIN_FILENO) == 1, &inputBuffer};
 
     int status = sudoku::runPuzzleLoop(console);
     out.flush();

@@ -1,12 +1,18 @@
 #include "console/console.hpp"
+#include "console/fd_streams.hpp"
 #include "console/text_writer.hpp"
 #include "test_console.hpp"
 
 #include <gtest/gtest.h>
 
+#include <istream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,6 +118,90 @@ TEST(TextWriter, WritesNumbersAndTextOfAnyLengthInOrder) {
         expectedText += "ab" + std::to_string(i % 10);
     }
     EXPECT_EQ(out.str(), expectedText + longText);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReadNumber, AtATerminalUnreadableTokensAreSkippedAndTheReadGoesOn) {
+    struct Case {
+        std::string typed;
+        int value;                        // the number the read returns
+        std::vector<const char*> skipped; // the tokens named on the error channel, in order
+        const char* expected;             // what the skipped tokens are not
+    };
+    const char* number = "a number";
+    const char* inRange = "a number from -2147483648 to 2147483647";
+    const Case cases[] = {
+        {"o 8", 8, {"o"}, number},
+        {"- 8", 8, {"-"}, number},
+        {"+-3 8", 8, {"+-3"}, number},
+        {"99999999999 8", 8, {"99999999999"}, inRange},
+        {".5\n8", 8, {".5"}, number},
+        {std::string("\0 8", 3), 8, {"\\x00"}, number},
+        {"x y\n\t-12", -12, {"x", "y"}, number},
+    };
+    for (const Case& c : cases) {
+        TestConsole test(c.typed);
+        test.console.atTerminal = true;
+        int read = 0;
+        EXPECT_TRUE(sudoku::readNumber(test.console, "the value for row B, column 8", read))
+            << c.typed;
+        EXPECT_EQ(read, c.value) << c.typed;
+        std::string report;
+        for (const char* token : c.skipped) {
+            report += std::string("sudoku-helper: skipped \"") + token + "\": not " + c.expected +
+                      "; the next number typed is the value for row B, column 8\n";
+        }
+        EXPECT_EQ(test.err.str(), report) << c.typed;
+        EXPECT_EQ(test.out.str(), "") << c.typed << ": a skip wrote to the dialogue";
+    }
+}
+
+TEST(ReadNumber, AtATerminalANumberCutShortIsReadAndItsRestSkipped) {
+    TestConsole test("3.5 4");
+    test.console.atTerminal = true;
+    int first = 0;
+    int second = 0;
+    EXPECT_TRUE(sudoku::readNumber(test.console, "a value", first));
+    EXPECT_TRUE(sudoku::readNumber(test.console, "a value", second));
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, 4);
+    EXPECT_EQ(test.err.str(), "sudoku-helper: skipped \".5\": not a number; the next number "
+                              "typed is a value\n");
+}
+
+TEST(ReadNumber, AtATerminalTheEndOfInputStillStops) {
+    TestConsole test("x ");
+    test.console.atTerminal = true;
+    int read = 7;
+    EXPECT_FALSE(sudoku::readNumber(test.console, "a value", read));
+    EXPECT_EQ(read, 7);
+    EXPECT_EQ(test.out.str(), "\n");
+    EXPECT_EQ(test.err.str(), "sudoku-helper: skipped \"x\": not a number; the next number typed "
+                              "is a value\n"
+                              "sudoku-helper: input ended while waiting for a value\n");
+}
+
+TEST(ReadAnswer, AFailedReadIsReportedWithTheSystemsReason) {
+    // Reading a directory fails (EISDIR), unlike reading an empty file, which ends.
+    const int directory = open(".", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(directory, 0);
+    sudoku::FdInputBuffer buffer(directory);
+    std::istream in(&buffer);
+    std::ostringstream out;
+    std::ostringstream err;
+    sudoku::Console console{in, out, err, false, &buffer};
+    EXPECT_EQ(sudoku::readAnswer(console, "an answer"), std::nullopt);
+    EXPECT_EQ(out.str(), "\n");
+    EXPECT_EQ(err.str(), "sudoku-helper: could not read standard input: Is a directory\n");
+    EXPECT_TRUE(sudoku::inputFailed(console));
+    // The closing question's quiet read reports it too, unlike an end of input.
+    err.str("");
+    EXPECT_EQ(sudoku::takeAnswer(console), std::nullopt);
+    EXPECT_EQ(err.str(), "sudoku-helper: could not read standard input: Is a directory\n");
+    close(directory);
 }
 
 } // namespace

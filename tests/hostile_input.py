@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Hostile input, fed to the built program as a separate process: each case must end within the
 time limit with the expected exit status, and where it matters, the expected output."""
+import os
 import subprocess
 import sys
 
@@ -88,6 +89,20 @@ status, out, err = run(b"i n @ 1 1 j 1 1 J 1 1 ` 1 1 a 0 1 a 10 1 a -1 1 i 9 9 0
 check("off board", status == 0 and out.count(OFF_BOARD) == 7, f"{status} {out.count(OFF_BOARD)}")
 check("off board grid", b"\tThis is what you entered...\n _1_2_3_4_5_6_7_8_9_\n"
       b"A|_|_|_|_|_|_|_|_|_|\n" in out and b"I|_|_|_|_|_|_|_|_|9|\n" in out, "")
+
+# Standard input that cannot be read is not an end of input: the run stops with the reason.
+for name, stdin_fd, reason in [("input a directory", "directory", b"Is a directory"),
+                               ("input closed", None, b"Bad file descriptor")]:
+    def arrange(which=stdin_fd):
+        if which == "directory":
+            os.dup2(os.open(".", os.O_RDONLY), 0)
+        else:
+            os.close(0)
+    result = subprocess.run([program], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, timeout=LIMIT, preexec_fn=arrange)
+    check(name, result.returncode == 1 and result.stdout == START + b"\n" and
+          result.stderr == b"sudoku-helper: could not read standard input: " + reason + b"\n",
+          f"{result.returncode} {result.stderr!r}")
 
 # An output that cannot be written is not a finished dialogue.
 with open("/dev/full", "wb") as full:
