@@ -5,7 +5,8 @@ the last n) piped into the program, its output drained by `wc -c`.
 Prints medians (with min-max) over several runs of: puzzles per second, output bytes per
 puzzle, write system calls, peak resident memory, and the ratio of the program's time to the
 time `cat` takes to push the same output bytes through the same reader, measured alternately in
-the same run. With --check it exits non-zero when a target is missed."""
+the same run. The program's standard error (the hints on puzzles the techniques leave
+unfinished) goes to /dev/null. With --check it exits non-zero when a target is missed."""
 import argparse
 import os
 import shutil
@@ -39,7 +40,8 @@ def piped_run(command, stdin_path):
     """Runs `command < stdin_path | wc -c`; returns seconds and bytes counted."""
     with open(stdin_path, "rb") as stdin:
         start = time.perf_counter()
-        producer = subprocess.Popen(command, stdin=stdin, stdout=subprocess.PIPE)
+        producer = subprocess.Popen(command, stdin=stdin, stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL)
         reader = subprocess.Popen(["wc", "-c"], stdin=producer.stdout, stdout=subprocess.PIPE)
         producer.stdout.close()
         counted = reader.communicate()[0]
@@ -65,7 +67,7 @@ def count_writes(program, stdin_path, work):
     with open(stdin_path, "rb") as stdin:
         producer = subprocess.Popen(["strace", "-f", "-e", "trace=write,writev,pwrite64,pwritev",
                                      "-o", trace, program],
-                                    stdin=stdin, stdout=subprocess.PIPE)
+                                    stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         subprocess.run(["wc", "-c"], stdin=producer.stdout, stdout=subprocess.DEVNULL, check=True)
         producer.stdout.close()
         producer.wait()
@@ -92,7 +94,8 @@ try:
         out.write(dialogue(puzzles, 100))
     captured = os.path.join(work, "captured")
     with open(stream, "rb") as stdin, open(captured, "wb") as out:
-        subprocess.run([args.program], stdin=stdin, stdout=out, check=True)
+        subprocess.run([args.program], stdin=stdin, stdout=out, stderr=subprocess.DEVNULL,
+                       check=True)
 
     program_times, cat_times, sizes, peaks, small_peaks, writes = [], [], [], [], [], []
     for _ in range(args.runs):

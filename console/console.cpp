@@ -164,6 +164,19 @@ Scan scanNumber(std::streambuf& in, TokenExcerpt& excerpt, int& number) {
 
 } // namespace
 
+std::ostream& startNotice(Console& console) {
+    if (console.channelsMeet) {
+        console.out.flush();
+    }
+    return console.err;
+}
+
+void endNotice(Console& console) {
+    if (console.channelsMeet) {
+        console.err.flush();
+    }
+}
+
 bool inputFailed(const Console& console) {
     return console.source != nullptr && console.source->readError() != 0;
 }

@@ -25,7 +25,18 @@ struct Console {
     // The buffer that `in` reads a file descriptor through, when it does: it tells a failed
     // read from the end of input.
     const FdInputBuffer* source = nullptr;
+    // Whether the error channel reaches the same place as the dialogue (one terminal, pipe or
+    // file), where the order of their lines shows.
+    bool channelsMeet = false;
 };
+
+// Starts a notice on the error channel (a warning or a hint) and returns the channel. Where the
+// channels meet, what the dialogue printed so far goes out first, so the notice follows it.
+std::ostream& startNotice(Console& console);
+
+// Ends a notice. Where the channels meet it goes out now; elsewhere it goes out before the
+// program next waits for input, or at the end, in as few writes as the dialogue's own text.
+void endNotice(Console& console);
 
 // Whether reading the input failed (rather than ended).
 bool inputFailed(const Console& console);

@@ -14,6 +14,7 @@ FdInputBuffer::int_type FdInputBuffer::underflow() {
     }
     if (shown_ != nullptr) {
         shown_->flush();
+        shownAfter_->flush();
     }
     ssize_t got = 0;
     do {

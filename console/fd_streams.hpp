@@ -14,9 +14,12 @@ class FdInputBuffer : public std::streambuf {
   public:
     explicit FdInputBuffer(int fd) : fd_(fd) {}
 
-    // Flushes `out` before every read of the descriptor, so that a prompt is on the screen
-    // before the program waits for its answer.
-    void showBeforeReading(std::ostream& out) { shown_ = &out; }
+    // Flushes `out`, then `err`, before every read of the descriptor, so that a prompt and any
+    // notice are shown before the program waits for the answer.
+    void showBeforeReading(std::ostream& out, std::ostream& err) {
+        shown_ = &out;
+        shownAfter_ = &err;
+    }
 
     // The system's error number of a read that failed, or 0 while none has.
     [[nodiscard]] int readError() const { return readError_; }
@@ -31,6 +34,7 @@ class FdInputBuffer : public std::streambuf {
     static constexpr int capacity = 1 << 16;
     int fd_;
     std::ostream* shown_ = nullptr;
+    std::ostream* shownAfter_ = nullptr;
     bool ended_ = false;
     int readError_ = 0;
     char buffer_[capacity];

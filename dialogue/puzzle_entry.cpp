@@ -3,6 +3,7 @@
 #include "board/board_picture.hpp"
 #include "board/rules_check.hpp"
 #include "console/text_writer.hpp"
+#include "solver/exact_solver.hpp"
 
 #include <ostream>
 #include <string_view>
@@ -10,6 +11,9 @@
 namespace sudoku {
 
 namespace {
+
+constexpr std::string_view correctionAdvice =
+    "warning: answer n to correct the puzzle; with these numbers the cells filled may be wrong\n";
 
 void printModeQuestion(std::ostream& out) {
     TextWriter(out)
@@ -49,15 +53,14 @@ void printPositionInstructions(std::ostream& out) {
         << "If you need a visual enter 'v'. If you get it then enter anything but v. : ";
 }
 
-// Writes one warning line per broken rule, then a hint to correct the puzzle; nothing when the
-// grid obeys the rules. Standard output goes out first so the lines appear in order.
-void printRuleWarnings(Console& console, const Grid& grid) {
+// Prints one warning line per broken rule, then a hint to correct the puzzle; nothing when the
+// grid obeys the rules. Returns whether it obeys them.
+bool printRuleWarnings(Console& console, const Grid& grid) {
     const RuleProblems problems = checkRules(grid);
     if (problems.count == 0) {
-        return;
+        return true;
     }
-    console.out.flush();
-    std::ostream& err = console.err;
+    std::ostream& err = startNotice(console);
     for (int i = 0; i < problems.count; ++i) {
         const RuleProblem& problem = problems.list[i];
         err << "warning: ";
@@ -80,9 +83,37 @@ void printRuleWarnings(Console& console, const Grid& grid) {
             err << " holds " << problem.value << " more than once\n";
         }
     }
-    err << "warning: answer n to correct the puzzle; with these numbers the cells filled may be "
-           "wrong\n";
-    err.flush();
+    err << correctionAdvice;
+    endNotice(console);
+    return false;
+}
+
+// Prints a warning when no grid, or more than one, completes the numbers entered; nothing when
+// exactly one does.
+void printSolutionWarnings(Console& console, const Solutions& solutions) {
+    if (solutions.count == SolutionCount::one) {
+        return;
+    }
+    std::ostream& err = startNotice(console);
+    if (solutions.count == SolutionCount::none) {
+        err << "warning: no grid completes these numbers, so one of them is wrong\n"
+            << correctionAdvice;
+    } else {
+        err << "warning: more than one grid completes these numbers, so the techniques cannot "
+               "fill every cell; answer n to add a number\n";
+    }
+    endNotice(console);
+}
+
+// Checks the grid shown back, warning about what is wrong with it, and returns its solutions.
+// A grid that breaks the rules has none, and gets only the rule warnings.
+Solutions checkEnteredGrid(Console& console, const Grid& grid) {
+    if (!printRuleWarnings(console, grid)) {
+        return {};
+    }
+    const Solutions solutions = countSolutions(grid);
+    printSolutionWarnings(console, solutions);
+    return solutions;
 }
 
 // Whether a row character ends position entry: the digit 0, or the letter o in either case.
@@ -149,7 +180,7 @@ bool enterByPositions(Console& console, Grid& grid) {
 
 } // namespace
 
-bool enterPuzzle(Console& console, Grid& grid) {
+bool enterPuzzle(Console& console, Grid& grid, Solutions& solutions) {
     for (;;) {
         printModeQuestion(console.out);
         const auto mode = readAnswer(console, "the answer to \"Enter an 'r' or an 'i'\"");
@@ -171,7 +202,7 @@ bool enterPuzzle(Console& console, Grid& grid) {
                  << "\tThis is what you entered...\n";
             printGrid(text, grid);
         }
-        printRuleWarnings(console, grid);
+        solutions = checkEnteredGrid(console, grid);
         TextWriter(console.out) << "\n\n"
                                 << "Is this correct? y/n: ";
         const auto confirmation = readAnswer(console, "the answer to \"Is this correct? y/n\"");

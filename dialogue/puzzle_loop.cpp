@@ -4,6 +4,8 @@
 #include "board/grid.hpp"
 #include "console/text_writer.hpp"
 #include "dialogue/puzzle_entry.hpp"
+#include "solver/exact_solver.hpp"
+#include "solver/hint.hpp"
 #include "solver/solve_puzzle.hpp"
 
 #include <ostream>
@@ -17,16 +19,44 @@ void printBanner(std::ostream& out) {
                     << "\t\tThis program figures out a sudoku puzzle.\n\n";
 }
 
-// Solves the accepted grid, prints the report and shows the board if asked.
-// Returns false when the dialogue had to stop; the reason has been reported.
-bool solveAndReport(Console& console, Grid& grid) {
+// Prints the hint for a grid the techniques left unfinished.
+void printHint(Console& console, const Grid& grid, const Grid& solution) {
+    const Hint hint = findHint(grid, solution);
+    std::ostream& err = startNotice(console);
+    err << "hint: ";
+    switch (hint.kind) {
+    case Hint::Kind::placeInRow:
+        err << "row " << RowLetter[hint.cell.row] << " has one place for " << hint.number;
+        break;
+    case Hint::Kind::placeInColumn:
+        err << "column " << hint.cell.column + 1 << " has one place for " << hint.number;
+        break;
+    case Hint::Kind::fromSolution:
+        err << "no row, column or box has one place for a number, and no cell has one "
+               "candidate; the only solution puts "
+            << hint.number << " in";
+        break;
+    }
+    err << (hint.kind == Hint::Kind::fromSolution ? " cell " : ": cell ")
+        << RowLetter[hint.cell.row] << hint.cell.column + 1 << '\n';
+    endNotice(console);
+}
+
+// Solves the accepted grid, prints the report (with a hint on the error channel when the
+// techniques stall on a grid with one solution) and shows the board if asked. Returns false
+// when the dialogue had to stop; the reason has been reported.
+bool solveAndReport(Console& console, Grid& grid, const Solutions& solutions) {
     {
         // One writer for the whole trace; it is written out before the question waits.
         TextWriter text(console.out);
         const SolveReport report = solvePuzzle(text, grid);
         text << "repeat = " << report.emptyCells << "\n\n"
-             << "\trounds = " << report.rounds << "\n\n"
-             << "see grid? (y/n): ";
+             << "\trounds = " << report.rounds << "\n\n";
+        if (report.emptyCells > 0 && solutions.count == SolutionCount::one) {
+            text.flush(); // the report comes before the hint
+            printHint(console, grid, solutions.solution);
+        }
+        text << "see grid? (y/n): ";
     }
     const auto answer = readAnswer(console, "the answer to \"see grid? (y/n)\"");
     if (!answer) {
@@ -50,7 +80,8 @@ int runPuzzleLoop(Console& console) {
     for (;;) {
         clearGrid(grid);
         printBanner(console.out);
-        if (!enterPuzzle(console, grid) || !solveAndReport(console, grid)) {
+        Solutions solutions;
+        if (!enterPuzzle(console, grid, solutions) || !solveAndReport(console, grid, solutions)) {
             return exitStopped;
         }
         TextWriter(console.out) << "\n\n"

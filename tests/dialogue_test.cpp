@@ -24,7 +24,8 @@ struct Entry {
 
 Entry enter(const std::string& typed, Grid& grid) {
     TestConsole test(typed);
-    const bool accepted = sudoku::enterPuzzle(test.console, grid);
+    sudoku::Solutions solutions;
+    const bool accepted = sudoku::enterPuzzle(test.console, grid, solutions);
     return {test.out.str(), test.err.str(), accepted};
 }
 
@@ -165,7 +166,9 @@ TEST(PuzzleLoop, AnswersLeadThroughOnePuzzleOrMore) {
         const char* what;
         std::string typed;
         std::string out;
+        std::string err; // one line for each board shown back that several grids complete
     };
+    const std::string& several = expected::severalSolutions;
     const std::string loneSeven = std::string(11, '.') + "7" + std::string(69, '.');
     const Case cases[] = {
         {"a word's letters feed the following questions: x enters nothing, n goes back, o "
@@ -173,27 +176,32 @@ TEST(PuzzleLoop, AnswersLeadThroughOnePuzzleOrMore) {
          "xno\nyes",
          expected::start + emptyPuzzleShown + expected::modeQuestion +
              shownBack(expected::blankBoard) + expected::emptyGridSolve() +
-             expected::anotherQuestion},
+             expected::anotherQuestion,
+         several + several},
         {"two ys accept the grid and ask for the board", "x yy n",
          expected::start + emptyPuzzleShown + expected::emptyGridSolve() + expected::solvedTitle +
-             expected::blankBoard + expected::anotherQuestion},
+             expected::blankBoard + expected::anotherQuestion,
+         several},
         {"only lower-case y shows the board", "x y Y n",
          expected::start + emptyPuzzleShown + expected::emptyGridSolve() +
-             expected::anotherQuestion},
+             expected::anotherQuestion,
+         several},
         {"upper-case Y starts another puzzle on an empty grid", "i n b 3 7 0 0 0 y n Y x y n n",
          expected::start + expected::banner + expected::modeQuestion +
              expected::positionInstructions + expected::positionPrompt + expected::positionPrompt +
              shownBack(expected::boardOf(loneSeven)) + loneSevenSolve() +
              expected::anotherQuestion + emptyPuzzleShown + expected::emptyGridSolve() +
-             expected::anotherQuestion},
+             expected::anotherQuestion,
+         several + several},
         {"input ending at the closing question ends the line like declining", "x y n ",
          expected::start + emptyPuzzleShown + expected::emptyGridSolve() +
-             expected::anotherQuestion + "\n"},
+             expected::anotherQuestion + "\n",
+         several},
     };
     for (const Case& c : cases) {
         const DialogueRun run = runDialogue(c.typed);
         EXPECT_EQ(run.out, c.out) << c.what;
-        EXPECT_EQ(run.err, "") << c.what;
+        EXPECT_EQ(run.err, c.err) << c.what;
         EXPECT_EQ(run.status, 0) << c.what;
     }
 }
@@ -203,6 +211,7 @@ TEST(PuzzleLoop, InputThatEndsOrCannotBeReadStopsWithStatus1) {
         std::string typed;
         std::string outBeforeStop;
         std::string report;
+        std::string warnings = {}; // on the error channel before the report
     };
     const std::string start = expected::start + expected::banner + expected::modeQuestion;
     const Case cases[] = {
@@ -220,9 +229,11 @@ TEST(PuzzleLoop, InputThatEndsOrCannotBeReadStopsWithStatus1) {
         {"i n b 3 ", start + expected::positionInstructions + expected::positionPrompt,
          "input ended while waiting for the value of a position entry"},
         {"x", start + shownBack(expected::blankBoard),
-         "input ended while waiting for the answer to \"Is this correct? y/n\""},
+         "input ended while waiting for the answer to \"Is this correct? y/n\"",
+         expected::severalSolutions},
         {"x y", start + shownBack(expected::blankBoard) + expected::emptyGridSolve(),
-         "input ended while waiting for the answer to \"see grid? (y/n)\""},
+         "input ended while waiting for the answer to \"see grid? (y/n)\"",
+         expected::severalSolutions},
         {"i n b three", start + expected::positionInstructions + expected::positionPrompt,
          "could not read \"three\" as a number while waiting for the column number of a "
          "position entry"},
@@ -234,7 +245,7 @@ TEST(PuzzleLoop, InputThatEndsOrCannotBeReadStopsWithStatus1) {
         const DialogueRun run = runDialogue(c.typed);
         EXPECT_EQ(run.status, 1) << c.typed;
         EXPECT_EQ(run.out, c.outBeforeStop + "\n") << c.typed;
-        EXPECT_EQ(run.err, std::string("sudoku-helper: ").append(c.report).append("\n")) << c.typed;
+        EXPECT_EQ(run.err, c.warnings + "sudoku-helper: " + c.report + "\n") << c.typed;
     }
 }
 

@@ -1,7 +1,8 @@
 // Every prefix of two complete dialogues, cut byte by byte: whatever point the input ends at,
 // the run ends, exits 0 exactly when it was waiting at (or past) the closing question, and
 // otherwise exits 1 with a reason on the error channel; its output is always the start of the
-// complete run's output plus the one newline written at the end of input.
+// complete run's output plus the one newline written at the end of input, and its error
+// channel is the start of the complete run's warnings and hints plus the stop report.
 
 #include "puzzle_text.hpp"
 #include "run_dialogue.hpp"
@@ -62,10 +63,28 @@ Script positionModeScript() {
     return script;
 }
 
+// The error channel of a run as its notices (warnings and hints) and, when its last line is
+// one, the stop report.
+struct ErrorChannel {
+    std::string notices;
+    std::string stopReport;
+};
+
+ErrorChannel split(const std::string& err) {
+    const std::size_t lastStart =
+        err.size() < 2 || err.rfind('\n', err.size() - 2) == std::string::npos
+            ? 0
+            : err.rfind('\n', err.size() - 2) + 1;
+    if (err.compare(lastStart, 15, "sudoku-helper: ") == 0) {
+        return {err.substr(0, lastStart), err.substr(lastStart)};
+    }
+    return {err, ""};
+}
+
 void checkEveryCut(const Script& script) {
     const DialogueRun complete = runDialogue(script.text);
     ASSERT_EQ(complete.status, 0);
-    ASSERT_EQ(complete.err, "");
+    ASSERT_EQ(split(complete.err).stopReport, "");
     ASSERT_TRUE(complete.out.ends_with(closingQuestion));
 
     for (std::size_t length = 0; length < script.text.size(); ++length) {
@@ -85,14 +104,17 @@ void checkEveryCut(const Script& script) {
         ASSERT_TRUE(run.out.ends_with("\n")) << cut;
         const std::string shown = run.out.substr(0, run.out.size() - 1);
         ASSERT_EQ(complete.out.compare(0, shown.size(), shown), 0) << cut;
+        // The warnings and hints so far are those of the complete run.
+        const ErrorChannel err = split(run.err);
+        ASSERT_EQ(complete.err.compare(0, err.notices.size(), err.notices), 0) << cut;
         if (atClosingQuestion) {
             ASSERT_EQ(run.status, 0) << cut;
-            ASSERT_EQ(run.err, "") << cut;
+            ASSERT_EQ(err.stopReport, "") << cut;
             ASSERT_TRUE(shown.ends_with(closingQuestion)) << cut;
         } else {
             ASSERT_EQ(run.status, 1) << cut;
-            ASSERT_TRUE(run.err.starts_with("sudoku-helper: ")) << cut;
-            ASSERT_EQ(run.err.find('\n'), run.err.size() - 1) << cut;
+            ASSERT_FALSE(err.stopReport.empty()) << cut;
+            ASSERT_EQ(err.stopReport.find('\n'), err.stopReport.size() - 1) << cut;
         }
     }
 }

@@ -128,3 +128,16 @@ inline std::string emptyGridSolve() {
 }
 
 } // namespace expected
+
+namespace expected {
+
+// The notices on standard error about the grid shown back, and the hints.
+inline const std::string correctionAdvice =
+    "warning: answer n to correct the puzzle; with these numbers the cells filled may be wrong\n";
+inline const std::string noSolution =
+    "warning: no grid completes these numbers, so one of them is wrong\n" + correctionAdvice;
+inline const std::string severalSolutions =
+    "warning: more than one grid completes these numbers, so the techniques cannot fill every "
+    "cell; answer n to add a number\n";
+
+} // namespace expected

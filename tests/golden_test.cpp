@@ -1,7 +1,8 @@
 // Whole dialogues on real puzzles, pinned byte for byte: each tests/data/golden/NAME.in is typed
 // into the program, and its standard output and error must equal NAME.out and NAME.err. The
 // files were made once and checked independently: every cell filled agrees with the puzzle's
-// known solution, and the round figures agree with the reference solver's. A change in the
+// known solution, the round figures agree with the reference solver's, and each hint agrees
+// with a separate implementation of the hint rules. A change in the
 // order of the trace (a box walked column by column, say) fails here even where the final
 // boards stay right.
 

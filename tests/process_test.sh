@@ -18,7 +18,9 @@ trap 'rm -rf "$work"' EXIT
 # A whole puzzle that enters nothing, accepted, solved, then declined: status 0, no stderr.
 printf 'x y n n\n' | "$program" ignored arguments >"$work/out" 2>"$work/err"
 check "declined run status" 0 $?
-check "declined run stderr" "" "$(cat "$work/err")"
+check "declined run stderr" \
+    "warning: more than one grid completes these numbers, so the techniques cannot fill every cell; answer n to add a number" \
+    "$(cat "$work/err")"
 check "declined run first line" "" "$(head -n 1 "$work/out")"
 check "declined run banner" $'\t\t\t Sudoku Program ' "$(sed -n 3p "$work/out")"
 check "declined run ends at the closing question" \

@@ -34,9 +34,10 @@ struct FixturePuzzle {
     std::string level;
 };
 
-// The fixture copied from the puzzle collection: one puzzle, solution and rating a line.
-inline std::vector<FixturePuzzle> loadFixture() {
-    std::ifstream file(PUZZLE_FIXTURE);
+// Puzzles copied from the puzzle collection, by default the fixture: one puzzle, its solution
+// and its rating a line.
+inline std::vector<FixturePuzzle> loadFixture(const char* path = PUZZLE_FIXTURE) {
+    std::ifstream file(path);
     std::vector<FixturePuzzle> puzzles;
     FixturePuzzle puzzle;
     while (file >> puzzle.givens >> puzzle.solution >> puzzle.level) {

@@ -1,7 +1,7 @@
 // Real puzzles with known unique solutions, each taken through the whole dialogue in row mode:
 // the run must end, every cell the techniques fill must match the solution, and the report
-// must agree with the board it shows. Simple puzzles, which single candidates finish, are
-// finished.
+// must agree with the board it shows, and a stall gets a hint that agrees with the solution. Simple
+// puzzles, which single candidates finish, are finished.
 
 #include "puzzle_text.hpp"
 #include "run_dialogue.hpp"
@@ -46,7 +46,6 @@ TEST(RealPuzzles, FilledCellsMatchTheSolutionAndTheReportMatchesTheBoard) {
     for (const FixturePuzzle& puzzle : puzzles) {
         const DialogueRun run = runDialogue("r\n" + typedRows(puzzle.givens) + "y\ny\nn\n");
         ASSERT_EQ(run.status, 0) << puzzle.givens;
-        ASSERT_EQ(run.err, "") << puzzle.givens;
         const std::string board = lastBoard(run.out);
         ASSERT_EQ(board.size(), 81U) << puzzle.givens;
         int empty = 0;
@@ -58,6 +57,23 @@ TEST(RealPuzzles, FilledCellsMatchTheSolutionAndTheReportMatchesTheBoard) {
             ASSERT_EQ(board[i], puzzle.solution[i]) << puzzle.givens << " cell " << i;
         }
         EXPECT_EQ(lastFigure(run.out, "repeat = "), empty) << puzzle.givens;
+        // A stall gets one hint, naming an empty cell and the number the solution puts there.
+        if (empty == 0) {
+            EXPECT_EQ(run.err, "") << puzzle.givens;
+        } else {
+            EXPECT_TRUE(run.err.starts_with("hint: ")) << puzzle.givens << ": " << run.err;
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << puzzle.givens;
+            const std::size_t cellAt = run.err.rfind("cell ");
+            ASSERT_NE(cellAt, std::string::npos) << run.err;
+            const int cell = (run.err[cellAt + 5] - 'A') * 9 + (run.err[cellAt + 6] - '1');
+            ASSERT_TRUE(cell >= 0 && cell < 81) << run.err;
+            EXPECT_EQ(board[static_cast<std::size_t>(cell)], '_') << run.err;
+            const std::size_t numberAt = run.err.find_first_of(
+                "123456789",
+                run.err.find(run.err.find("puts ") != std::string::npos ? "puts " : "for "));
+            EXPECT_EQ(run.err[numberAt], puzzle.solution[static_cast<std::size_t>(cell)])
+                << run.err;
+        }
         EXPECT_EQ(lastFigure(run.out, "zeros = "), empty) << puzzle.givens;
         // A simple puzzle needs nothing but single candidates, which technique 1 finds.
         if (puzzle.level == "simple") {

@@ -1,0 +1,23 @@
+#pragma once
+
+// The exact solver: how many grids complete a set of givens (none, one, or more than one), and
+// the one when there is exactly one. It is independent of the two techniques, which fill only
+// what their rules allow; this one searches, and tells whether the puzzle as typed can be
+// finished at all, and how.
+
+#include "board/grid.hpp"
+
+namespace sudoku {
+
+enum class SolutionCount { none, one, several };
+
+struct Solutions {
+    SolutionCount count = SolutionCount::none;
+    Grid solution{}; // the only solution, when count is one; otherwise unspecified
+};
+
+// Counts the grids that complete `givens` and obey the rules, up to two. Givens that break the
+// rules (a value outside 0 to 9, a value twice in a unit) have none.
+Solutions countSolutions(const Grid& givens);
+
+} // namespace sudoku

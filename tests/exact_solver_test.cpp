@@ -1,0 +1,177 @@
+// The exact solver against known answers: real puzzles with their unique solutions, grids whose
+// count is plain by construction, and a small brute-force counter on altered puzzles.
+
+#include "puzzle_text.hpp"
+#include "solver/exact_solver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using sudoku::Grid;
+using sudoku::SolutionCount;
+
+namespace {
+
+const std::string solution =
+    "791238645235469817846715239163847952587921364924356781452693178618572493379184526";
+const std::string puzzle =
+    "...2.....2..4.9............16.8..9.258.9...6.....5..8..5.6..1..61...24933....4.26";
+
+// Whether a number may go in a cell as the rules stand.
+bool allowed(const Grid& grid, int r, int c, int number) {
+    for (int k = 0; k < 9; ++k) {
+        const int boxRow = r / 3 * 3 + k / 3;
+        const int boxColumn = c / 3 * 3 + k % 3;
+        if (grid[r][k] == number || grid[k][c] == number || grid[boxRow][boxColumn] == number) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Counts completions up to two by plain backtracking, trying first the empty cell with the
+// fewest allowed numbers.
+int bruteForceCount(Grid& grid) {
+    int bestRow = -1;
+    int bestColumn = -1;
+    int fewest = 10;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (grid[r][c] != 0) {
+                continue;
+            }
+            int count = 0;
+            for (int n = 1; n <= 9; ++n) {
+                count += allowed(grid, r, c, n) ? 1 : 0;
+            }
+            if (count < fewest) {
+                fewest = count;
+                bestRow = r;
+                bestColumn = c;
+            }
+        }
+    }
+    if (bestRow < 0) {
+        return 1;
+    }
+    int found = 0;
+    for (int n = 1; n <= 9 && found < 2; ++n) {
+        if (allowed(grid, bestRow, bestColumn, n)) {
+            grid[bestRow][bestColumn] = n;
+            found += bruteForceCount(grid);
+            grid[bestRow][bestColumn] = 0;
+        }
+    }
+    return found < 2 ? found : 2;
+}
+
+// Whether a grid is full, obeys the rules and holds every given.
+bool completes(const Grid& grid, const Grid& givens) {
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int value = grid[r][c];
+            if (value < 1 || value > 9 || (givens[r][c] != 0 && givens[r][c] != value)) {
+                return false;
+            }
+            Grid others = grid;
+            others[r][c] = 0;
+            if (!allowed(others, r, c, value)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST(ExactSolver, CountsUpToTwoAndGivesTheOnlySolution) {
+    std::string givenRemoved = puzzle;
+    givenRemoved[3] = '.';
+    std::string crosswise = solution; // B1, B7, C1, C7 hold 2 and 8 crosswise
+    for (const int i : {9, 15, 18, 24}) {
+        crosswise[static_cast<std::size_t>(i)] = '.';
+    }
+    Grid clash = gridOf(std::string(81, '.'));
+    clash[0] = {0, 1, 2, 3, 4, 5, 6, 7, 8}; // A1 can take only 9 ...
+    clash[5][0] = 9;                        // ... which column 1 holds
+    Grid outOfRange = gridOf(puzzle);
+    outOfRange[0][0] = 12;
+    struct Case {
+        const char* what;
+        Grid givens;
+        SolutionCount count;
+    };
+    const Case cases[] = {
+        {"a real puzzle", gridOf(puzzle), SolutionCount::one},
+        {"the puzzle with a given removed", gridOf(givenRemoved), SolutionCount::several},
+        {"a full valid grid", gridOf(solution), SolutionCount::one},
+        {"a valid grid with four cells open crosswise", gridOf(crosswise), SolutionCount::several},
+        {"the empty grid", Grid{}, SolutionCount::several},
+        {"givens that leave a cell nothing, though no unit repeats", clash, SolutionCount::none},
+        {"a given repeated in a row", gridOf("11" + std::string(79, '.')), SolutionCount::none},
+        {"a value outside 1 to 9", outOfRange, SolutionCount::none},
+    };
+    for (const Case& c : cases) {
+        const sudoku::Solutions solutions = sudoku::countSolutions(c.givens);
+        EXPECT_EQ(solutions.count, c.count) << c.what;
+        if (c.count == SolutionCount::one) {
+            EXPECT_EQ(solutions.solution, gridOf(solution)) << c.what;
+        }
+    }
+}
+
+TEST(ExactSolver, FindsTheKnownSolutionOfRealPuzzles) {
+    for (const char* file : {PUZZLES_1000, HARD_17}) {
+        for (const FixturePuzzle& known : loadFixture(file)) {
+            const sudoku::Solutions solutions = sudoku::countSolutions(gridOf(known.givens));
+            ASSERT_EQ(solutions.count, SolutionCount::one) << known.givens;
+            ASSERT_EQ(solutions.solution, gridOf(known.solution)) << known.givens;
+        }
+    }
+}
+
+TEST(ExactSolver, AgreesWithBruteForceOnAlteredPuzzles) {
+    // Real puzzles with givens removed, added from the solution, or changed to a number their
+    // units do not hold: any count from none to several.
+    std::mt19937 random(20261216);
+    const std::vector<FixturePuzzle> puzzles = loadFixture();
+    int counted[3] = {};
+    for (int trial = 0; trial < 300; ++trial) {
+        const FixturePuzzle& known = puzzles[static_cast<std::size_t>(trial) % puzzles.size()];
+        Grid givens = gridOf(known.givens);
+        const Grid full = gridOf(known.solution);
+        for (int change = 0; change < 1 + trial % 3; ++change) {
+            const auto cell = static_cast<int>(random() % 81);
+            const int r = cell / 9;
+            const int c = cell % 9;
+            const auto kind = random() % 3;
+            if (kind == 0) {
+                givens[r][c] = 0;
+            } else if (kind == 1) {
+                givens[r][c] = full[r][c];
+            } else {
+                givens[r][c] = 0;
+                const auto number = static_cast<int>(1 + random() % 9);
+                if (allowed(givens, r, c, number)) {
+                    givens[r][c] = number;
+                }
+            }
+        }
+        Grid scratch = givens;
+        const int expected = bruteForceCount(scratch);
+        const sudoku::Solutions solutions = sudoku::countSolutions(givens);
+        ASSERT_EQ(static_cast<int>(solutions.count), expected) << "trial " << trial;
+        if (expected == 1) {
+            ASSERT_TRUE(completes(solutions.solution, givens)) << "trial " << trial;
+        }
+        ++counted[expected];
+    }
+    // The alterations reach every count.
+    EXPECT_GT(counted[0], 0);
+    EXPECT_GT(counted[1], 0);
+    EXPECT_GT(counted[2], 0);
+}
+
+} // namespace
