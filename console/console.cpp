@@ -92,6 +92,18 @@ void reportEndOfInput(Console& console, std::string_view awaited) {
     console.err.flush();
 }
 
+// Reports that the dialogue could not be written, when a write has failed (the reader has gone,
+// or the device is full): a dialogue the user cannot see is not going on. Returns whether it
+// did.
+bool stopOnFailedOutput(Console& console) {
+    if (console.out) {
+        return false;
+    }
+    console.err << "sudoku-helper: could not write the dialogue to standard output\n";
+    console.err.flush();
+    return true;
+}
+
 // Consumes and returns the next non-blank character, or returns endOfInput.
 int takeCharacter(std::streambuf& in) {
     const int ch = skipBlanks(in);
@@ -181,7 +193,14 @@ bool inputFailed(const Console& console) {
     return console.source != nullptr && console.source->readError() != 0;
 }
 
+bool dialogueBroken(const Console& console) {
+    return inputFailed(console) || !console.out;
+}
+
 std::optional<char> takeAnswer(Console& console) {
+    if (stopOnFailedOutput(console)) {
+        return std::nullopt;
+    }
     const int ch = takeCharacter(*console.in.rdbuf());
     if (ch == endOfInput) {
         if (inputFailed(console)) {
@@ -193,6 +212,9 @@ std::optional<char> takeAnswer(Console& console) {
 }
 
 std::optional<char> readAnswer(Console& console, std::string_view awaited) {
+    if (stopOnFailedOutput(console)) {
+        return std::nullopt;
+    }
     const int ch = takeCharacter(*console.in.rdbuf());
     if (ch == endOfInput) {
         reportEndOfInput(console, awaited);
@@ -202,6 +224,9 @@ std::optional<char> readAnswer(Console& console, std::string_view awaited) {
 }
 
 bool readNumber(Console& console, std::string_view awaited, int& number) {
+    if (stopOnFailedOutput(console)) {
+        return false;
+    }
     std::streambuf& in = *console.in.rdbuf();
     for (;;) {
         TokenExcerpt excerpt;

@@ -41,6 +41,11 @@ void endNotice(Console& console);
 // Whether reading the input failed (rather than ended).
 bool inputFailed(const Console& console);
 
+// Whether the dialogue cannot go on: reading the input failed, or writing the output did. Each
+// read below checks the output first, so the dialogue stops at its first read after a failed
+// write, with the reason reported.
+bool dialogueBroken(const Console& console);
+
 // Next non-blank character, consuming only it; nothing at end of input, which is not reported,
 // or when reading failed, which is.
 std::optional<char> takeAnswer(Console& console);

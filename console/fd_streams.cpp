@@ -1,9 +1,28 @@
 #include "console/fd_streams.hpp"
 
 #include <cerrno>
+#include <poll.h>
 #include <unistd.h>
 
 namespace sudoku {
+
+namespace {
+
+// Whether a failed call on a descriptor only has to wait: interrupted, or a non-blocking
+// descriptor (a parent may leave a shared pipe so) that is not ready yet.
+bool mustWait(int error) {
+    return error == EINTR || error == EAGAIN || error == EWOULDBLOCK;
+}
+
+// Waits until the descriptor is ready for the given poll events (or has failed, which the next
+// call then reports).
+void waitFor(int fd, short events) {
+    pollfd ready{fd, events, 0};
+    while (poll(&ready, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+} // namespace
 
 FdInputBuffer::int_type FdInputBuffer::underflow() {
     if (gptr() < egptr()) {
@@ -17,9 +36,13 @@ FdInputBuffer::int_type FdInputBuffer::underflow() {
         shownAfter_->flush();
     }
     ssize_t got = 0;
-    do {
+    for (;;) {
         got = ::read(fd_, buffer_, capacity);
-    } while (got < 0 && errno == EINTR);
+        if (got >= 0 || !mustWait(errno)) {
+            break;
+        }
+        waitFor(fd_, POLLIN);
+    }
     if (got <= 0) {
         ended_ = true;
         readError_ = got < 0 ? errno : 0;
@@ -48,7 +71,8 @@ bool FdOutputBuffer::writeOut() {
     const char* next = pbase();
     while (next < pptr()) {
         const ssize_t put = ::write(fd_, next, static_cast<size_t>(pptr() - next));
-        if (put < 0 && errno == EINTR) {
+        if (put < 0 && mustWait(errno)) {
+            waitFor(fd_, POLLOUT);
             continue;
         }
         if (put <= 0) {

@@ -34,8 +34,9 @@ int main() {
 
     int status = sudoku::runPuzzleLoop(console);
     out.flush();
-    if (!out) {
-        // A dialogue the user could not see has not been had.
+    if (!out && status == sudoku::exitFinished) {
+        // A dialogue the user could not see has not been had. (A write that failed earlier
+        // stopped the dialogue at its next read, which said so.)
         err << "sudoku-helper: could not write the dialogue to standard output\n";
         err.flush();
         status = sudoku::exitStopped;

@@ -88,7 +88,7 @@ int runPuzzleLoop(Console& console) {
                                 << "do you want to enter another puzzle? (y/n): ";
         const auto another = takeAnswer(console);
         if (!another) {
-            if (inputFailed(console)) {
+            if (dialogueBroken(console)) {
                 return exitStopped; // reported by takeAnswer
             }
             // Input ending here is as good as declining; only the terminal line is ended.

@@ -205,3 +205,20 @@ TEST(ReadAnswer, AFailedReadIsReportedWithTheSystemsReason) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Reads, AFailedWriteStopsTheDialogueAtItsNextRead) {
+    TestConsole test("y 7");
+    test.out.setstate(std::ios::badbit); // as when a write to standard output has failed
+    int number = 0;
+    EXPECT_EQ(sudoku::readAnswer(test.console, "an answer"), std::nullopt);
+    EXPECT_FALSE(sudoku::readNumber(test.console, "a number", number));
+    EXPECT_EQ(sudoku::takeAnswer(test.console), std::nullopt);
+    EXPECT_TRUE(sudoku::dialogueBroken(test.console));
+    const std::string report = "sudoku-helper: could not write the dialogue to standard output\n";
+    EXPECT_EQ(test.err.str(), report + report + report);
+    EXPECT_EQ(test.rest(), "y 7") << "nothing was read";
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // The exact solver against known answers: real puzzles with their unique solutions, grids whose
 // count is plain by construction, and a small brute-force counter on altered puzzles.
 
+#include "brute_force.hpp"
 #include "puzzle_text.hpp"
 #include "solver/exact_solver.hpp"
 
@@ -19,72 +20,6 @@ const std::string solution =
     "791238645235469817846715239163847952587921364924356781452693178618572493379184526";
 const std::string puzzle =
     "...2.....2..4.9............16.8..9.258.9...6.....5..8..5.6..1..61...24933....4.26";
-
-// Whether a number may go in a cell as the rules stand.
-bool allowed(const Grid& grid, int r, int c, int number) {
-    for (int k = 0; k < 9; ++k) {
-        const int boxRow = r / 3 * 3 + k / 3;
-        const int boxColumn = c / 3 * 3 + k % 3;
-        if (grid[r][k] == number || grid[k][c] == number || grid[boxRow][boxColumn] == number) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Counts completions up to two by plain backtracking, trying first the empty cell with the
-// fewest allowed numbers.
-int bruteForceCount(Grid& grid) {
-    int bestRow = -1;
-    int bestColumn = -1;
-    int fewest = 10;
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            if (grid[r][c] != 0) {
-                continue;
-            }
-            int count = 0;
-            for (int n = 1; n <= 9; ++n) {
-                count += allowed(grid, r, c, n) ? 1 : 0;
-            }
-            if (count < fewest) {
-                fewest = count;
-                bestRow = r;
-                bestColumn = c;
-            }
-        }
-    }
-    if (bestRow < 0) {
-        return 1;
-    }
-    int found = 0;
-    for (int n = 1; n <= 9 && found < 2; ++n) {
-        if (allowed(grid, bestRow, bestColumn, n)) {
-            grid[bestRow][bestColumn] = n;
-            found += bruteForceCount(grid);
-            grid[bestRow][bestColumn] = 0;
-        }
-    }
-    return found < 2 ? found : 2;
-}
-
-// Whether a grid is full, obeys the rules and holds every given.
-bool completes(const Grid& grid, const Grid& givens) {
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const int value = grid[r][c];
-            if (value < 1 || value > 9 || (givens[r][c] != 0 && givens[r][c] != value)) {
-                return false;
-            }
-            Grid others = grid;
-            others[r][c] = 0;
-            if (!allowed(others, r, c, value)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
 
 TEST(ExactSolver, CountsUpToTwoAndGivesTheOnlySolution) {
     std::string givenRemoved = puzzle;
@@ -154,17 +89,17 @@ TEST(ExactSolver, AgreesWithBruteForceOnAlteredPuzzles) {
             } else {
                 givens[r][c] = 0;
                 const auto number = static_cast<int>(1 + random() % 9);
-                if (allowed(givens, r, c, number)) {
+                if (bruteforce::allowed(givens, r, c, number)) {
                     givens[r][c] = number;
                 }
             }
         }
         Grid scratch = givens;
-        const int expected = bruteForceCount(scratch);
+        const int expected = bruteforce::obeysRules(givens) ? bruteforce::count(scratch) : 0;
         const sudoku::Solutions solutions = sudoku::countSolutions(givens);
         ASSERT_EQ(static_cast<int>(solutions.count), expected) << "trial " << trial;
         if (expected == 1) {
-            ASSERT_TRUE(completes(solutions.solution, givens)) << "trial " << trial;
+            ASSERT_TRUE(bruteforce::completes(solutions.solution, givens)) << "trial " << trial;
         }
         ++counted[expected];
     }

@@ -2,8 +2,11 @@
 """Hostile input, fed to the built program as a separate process: each case must end within the
 time limit with the expected exit status, and where it matters, the expected output."""
 import os
+import signal
 import subprocess
 import sys
+import tempfile
+import time
 
 program = sys.argv[1]
 LIMIT = 20  # seconds; a run that takes longer counts as a hang
@@ -110,6 +113,76 @@ for name, stdin_fd, reason in [("input a directory", "directory", b"Is a directo
 with open("/dev/full", "wb") as full:
     status, _, err = run(lf, stdout=full)
 check("output to a full device", status == 1 and b"could not write" in err, f"{status} {err!r}")
+
+# Standard input left non-blocking by a parent, with nothing written yet: the program waits for
+# the writer instead of taking the empty pipe for the end of input.
+reader, writer = os.pipe()
+os.set_blocking(reader, False)
+child = subprocess.Popen([program], stdin=reader, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+os.close(reader)
+time.sleep(0.3)
+try:
+    os.write(writer, lf)
+except BrokenPipeError:
+    pass  # the program has given up already; the check below says so
+os.close(writer)
+out, err = child.communicate(timeout=LIMIT)
+check("non-blocking input", child.returncode == 0 and err == b"" and out == lf_result[1],
+      f"{child.returncode} {err!r}")
+
+# Standard output non-blocking, read slowly: every byte arrives.
+again = lf.replace(b"y\nn\n", b"y\ny\n")  # the same puzzle, then another
+many = again * 19 + lf
+expected = run(many)[1]
+reader, writer = os.pipe()
+os.set_blocking(writer, False)
+child = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=writer, stderr=subprocess.PIPE)
+os.close(writer)
+child.stdin.write(many)
+child.stdin.close()
+received = b""
+while True:
+    time.sleep(0.002)
+    chunk = os.read(reader, 4096)
+    if not chunk:
+        break
+    received += chunk
+os.close(reader)
+child.wait(timeout=LIMIT)
+check("non-blocking output", child.returncode == 0 and received == expected,
+      f"{child.returncode}: {len(received)} of {len(expected)} bytes")
+
+# The reader of standard output goes away early. With SIGPIPE as it comes, the program ends by
+# the signal; with SIGPIPE ignored, it stops at its first read after the failed write, says so
+# once, and exits with status 1 instead of running the rest of its input.
+with tempfile.TemporaryFile() as stream:
+    stream.write(again * 4000 + lf)
+    stream.flush()
+    for name, ignore in [("SIGPIPE as it comes", False), ("SIGPIPE ignored", True)]:
+        stream.seek(0)
+        def arrange(ignore=ignore):
+            signal.signal(signal.SIGPIPE, signal.SIG_IGN if ignore else signal.SIG_DFL)
+        child = subprocess.Popen([program], stdin=stream, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, preexec_fn=arrange)
+        child.stdout.read(100)
+        child.stdout.close()
+        err = child.stderr.read()
+        child.wait(timeout=LIMIT)
+        consumed = os.lseek(stream.fileno(), 0, os.SEEK_CUR)
+        if ignore:
+            check(name, child.returncode == 1 and err ==
+                  b"sudoku-helper: could not write the dialogue to standard output\n",
+                  f"{child.returncode} {err!r}")
+            check(name + ": stopped early", consumed < len(again) * 2000,
+                  f"read {consumed} of {len(again) * 4000 + len(lf)} bytes")
+        else:
+            check(name, child.returncode == -signal.SIGPIPE, f"{child.returncode} {err!r}")
+
+# Little address space: the program needs no more than a small fixed amount.
+result = subprocess.run(["bash", "-c", 'ulimit -v 65536 && exec "$0"', program], input=lf,
+                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=LIMIT)
+check("64 MB of address space", result.returncode == 0 and result.stdout == lf_result[1],
+      f"{result.returncode} {result.stderr!r}")
 
 for failure in failures:
     print("FAIL:", failure)

@@ -1,0 +1,55 @@
+// The exact solver on grids made from the input, held to the tests' brute-force counter: the
+// same count (none, one, several), and a solution it gives is a full grid that obeys the rules
+// and holds every given. The grids start from a full valid grid the input picks; each cell then
+// keeps its number, is emptied, or takes another number, so that every count and clashing
+// givens occur. The brute-force counter gets a budget of search steps, enough for all but rare
+// sparse grids, whose count is then left unchecked rather than timing out.
+
+#include "../brute_force.hpp"
+#include "board/grid.hpp"
+#include "solver/exact_solver.hpp"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+constexpr const char* fullGrids[] = {
+    "791238645235469817846715239163847952587921364924356781452693178618572493379184526",
+    "693128475845736921712945836359267148486319257127854693534682719278591364961473582",
+    "625837941974512386183649257396275418857194632412368579768953124549721863231486795",
+    "693784512487512936125963874932651487568247391741398625319475268856129743274836159",
+};
+
+void require(bool holds) {
+    if (!holds) {
+        __builtin_trap();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const char* full = fullGrids[data[0] % std::size(fullGrids)];
+    sudoku::Grid givens{};
+    for (int i = 0; i < 81; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i) + 1;
+        const int byte = at < size ? data[at] : 0;
+        const int kept = full[i] - '0';
+        // Mostly kept or emptied; now and then another number, which may clash.
+        givens[i / 9][i % 9] = byte < 144 ? kept : byte < 240 ? 0 : 1 + byte % 9;
+    }
+    // Givens that break the rules have no completion; the counter assumes they do not.
+    sudoku::Grid scratch = givens;
+    long budget = 200000;
+    const int expected = bruteforce::obeysRules(givens) ? bruteforce::count(scratch, budget) : 0;
+    const sudoku::Solutions solutions = sudoku::countSolutions(givens);
+    require(budget < 0 || static_cast<int>(solutions.count) == expected);
+    if (solutions.count == sudoku::SolutionCount::one) {
+        require(bruteforce::completes(solutions.solution, givens));
+    }
+    return 0;
+}
