@@ -178,11 +178,13 @@ with tempfile.TemporaryFile() as stream:
         else:
             check(name, child.returncode == -signal.SIGPIPE, f"{child.returncode} {err!r}")
 
-# Little address space: the program needs no more than a small fixed amount.
-result = subprocess.run(["bash", "-c", 'ulimit -v 65536 && exec "$0"', program], input=lf,
-                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=LIMIT)
-check("64 MB of address space", result.returncode == 0 and result.stdout == lf_result[1],
-      f"{result.returncode} {result.stderr!r}")
+# Little address space: the program needs no more than a small fixed amount. (Not under
+# AddressSanitizer, which reserves far more address space than any limit worth testing.)
+if "ASAN_OPTIONS" not in os.environ:
+    result = subprocess.run(["bash", "-c", 'ulimit -v 65536 && exec "$0"', program], input=lf,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=LIMIT)
+    check("64 MB of address space", result.returncode == 0 and result.stdout == lf_result[1],
+          f"{result.returncode} {result.stderr!r}")
 
 for failure in failures:
     print("FAIL:", failure)
