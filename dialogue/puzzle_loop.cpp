@@ -26,10 +26,10 @@ void printHint(Console& console, const Grid& grid, const Grid& solution) {
     err << "hint: ";
     switch (hint.kind) {
     case Hint::Kind::placeInRow:
-        err << "row " << RowLetter[hint.cell.row] << " has one place for " << hint.number;
+        err << "row " << RowLetter[hint.cell.row] << " has one place for " << hint.number << ":";
         break;
     case Hint::Kind::placeInColumn:
-        err << "column " << hint.cell.column + 1 << " has one place for " << hint.number;
+        err << "column " << hint.cell.column + 1 << " has one place for " << hint.number << ":";
         break;
     case Hint::Kind::fromSolution:
         err << "no row, column or box has one place for a number, and no cell has one "
@@ -37,8 +37,7 @@ void printHint(Console& console, const Grid& grid, const Grid& solution) {
             << hint.number << " in";
         break;
     }
-    err << (hint.kind == Hint::Kind::fromSolution ? " cell " : ": cell ")
-        << RowLetter[hint.cell.row] << hint.cell.column + 1 << '\n';
+    err << " cell " << RowLetter[hint.cell.row] << hint.cell.column + 1 << '\n';
     endNotice(console);
 }
 

@@ -1,6 +1,7 @@
 #include "solver/exact_solver.hpp"
 
-#include <array>
+#include "solver/number_sets.hpp"
+
 #include <bit>
 
 namespace sudoku {
@@ -15,8 +16,6 @@ constexpr int bandCount = 3;
 constexpr int bandCells = 27;
 constexpr unsigned wholeBand = (1U << bandCells) - 1;
 constexpr unsigned rowBits = 0x1FF;
-
-using Bands = unsigned[bandCount];
 
 // The cells of each band that share a row, a column or a box with a cell (band, bit), and the
 // cell itself.
@@ -60,8 +59,9 @@ int cellIndex(int band, int bit) {
     return (band * boxSize + bit / boardSize) * boardSize + bit % boardSize;
 }
 
-bool isSingleBit(unsigned set) {
-    return set != 0 && (set & (set - 1)) == 0;
+// Whether no cell is empty.
+bool isFull(const Board& board) {
+    return (board.open[0] | board.open[1] | board.open[2]) == 0;
 }
 
 // Puts a number in an empty cell (band, bit): no other number may go there, and the number may
@@ -119,7 +119,7 @@ bool fillSinglePlace(Board& board, int number, int band, unsigned places, unsign
     if (places == 0) {
         return false;
     }
-    if (isSingleBit(places)) {
+    if (isSingle(static_cast<int>(places))) {
         place(board, number, band, std::countr_zero(places));
         progress = true;
     }
@@ -195,7 +195,7 @@ bool fillSinglePlaces(Board& board, bool& progress) {
 // Fills single candidates and single places until there are none. False on a contradiction.
 bool propagate(Board& board) {
     for (;;) {
-        if ((board.open[0] | board.open[1] | board.open[2]) == 0) {
+        if (isFull(board)) {
             return true;
         }
         bool progress = false;
@@ -265,7 +265,7 @@ void search(Board& board, int& found, Grid& first) {
     if (!propagate(board)) {
         return;
     }
-    if ((board.open[0] | board.open[1] | board.open[2]) == 0) {
+    if (isFull(board)) {
         if (found++ == 0) {
             copySolution(board, first);
         }

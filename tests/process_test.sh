@@ -39,6 +39,17 @@ check "empty input ends the line after the prompt" "Enter an 'r' or an 'i': ." \
 printf 'r 1 x' | "$program" >"$work/out" 2>"$work/err"
 check "unreadable number status" 1 $?
 
+# Both channels into one pipe: a stall's hint comes between the report and the board question,
+# as a terminal would show it. (Row H of this puzzle has one place for 6.)
+puzzle='..3..6.2..1....7....5.2...9.....5........9...2...7863.8.....9..9..73..8.1.6......'
+rows=$(for r in 0 1 2 3 4 5 6 7 8; do
+    echo "${puzzle:$((r * 9)):9}" | sed 's/\./0/g; s/./& /g'
+done)
+printf 'r\n%s\ny\nn\nn\n' "$rows" | "$program" 2>&1 | cat >"$work/both"
+check "hint between the report and the question" \
+    "hint: row H has one place for 6: cell H9|see grid? (y/n): " \
+    "$(grep -A1 '^hint: ' "$work/both" | cut -c1-41 | paste -sd'|')"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures failed"
     exit 1
