@@ -2,38 +2,28 @@
 // written to a sink that drops it. And the exact solver's time per puzzle, counting solutions up
 // to two, on the shared puzzles and on puzzles with 17 givens: its median and its slowest.
 
+#include "advice/exact_solver.hpp"
 #include "console/text_writer.hpp"
 #include "puzzle_text.hpp"
-#include "solver/exact_solver.hpp"
 #include "solver/solve_puzzle.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <ostream>
-#include <streambuf>
+#include <cstdint>
 #include <vector>
 
 namespace {
 
-// Counts what is written and keeps none of it; buffered like a real output stream.
-class NullSink : public std::streambuf {
+// Counts what is written and keeps none of it.
+class NullSink : public sudoku::OutputSink {
   public:
-    NullSink() { setp(buffer_, buffer_ + sizeof(buffer_)); }
-
-    [[nodiscard]] long long written() const { return dropped_ + (pptr() - pbase()); }
-
-  protected:
-    int_type overflow(int_type ch) override {
-        dropped_ += pptr() - pbase() + 1;
-        setp(buffer_, buffer_ + sizeof(buffer_));
-        return traits_type::not_eof(ch);
+    bool write(const char* /*text*/, std::size_t length) override {
+        written += static_cast<long long>(length);
+        return true;
     }
-
-  private:
-    char buffer_[1 << 16];
-    long long dropped_ = 0;
+    long long written = 0;
 };
 
 void solveOnePuzzle(benchmark::State& state) {
@@ -42,15 +32,15 @@ void solveOnePuzzle(benchmark::State& state) {
         puzzles.push_back(gridOf(puzzle.givens));
     }
     NullSink sink;
-    std::ostream out(&sink);
+    sudoku::TextWriter trace(sink);
     std::size_t next = 0;
     for (auto _ : state) {
         sudoku::Grid grid = puzzles[next];
         next = (next + 1) % puzzles.size();
-        sudoku::TextWriter trace(out);
         benchmark::DoNotOptimize(sudoku::solvePuzzle(trace, grid));
     }
-    state.counters["bytes/puzzle"] = benchmark::Counter(static_cast<double>(sink.written()) /
+    trace.flush();
+    state.counters["bytes/puzzle"] = benchmark::Counter(static_cast<double>(sink.written) /
                                                         static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations());
 }
@@ -69,30 +59,37 @@ double secondsToCount(const sudoku::Grid& grid) {
     return fastest;
 }
 
-// The exact solver on every puzzle of a file; the counters give the median and the slowest
-// puzzle's time in microseconds.
+// The exact solver on every puzzle of a file. The time is per count (each iteration counts
+// every puzzle once, in file order); the counters give the median and the slowest puzzle's time
+// in microseconds (each the fastest of five counts), and branch points a puzzle, the figure
+// that does not depend on the machine.
 void countSolutionsOfEach(benchmark::State& state, const char* path) {
     std::vector<sudoku::Grid> puzzles;
     for (const FixturePuzzle& puzzle : loadFixture(path)) {
         puzzles.push_back(gridOf(puzzle.givens));
     }
-    std::vector<double> seconds(puzzles.size());
+    long long branchPoints = 0;
     for (auto _ : state) {
-        for (std::size_t i = 0; i < puzzles.size(); ++i) {
-            seconds[i] = secondsToCount(puzzles[i]);
+        branchPoints = 0;
+        for (const sudoku::Grid& grid : puzzles) {
+            branchPoints += sudoku::countSolutions(grid).branchPoints;
         }
     }
+    std::vector<double> seconds(puzzles.size());
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        seconds[i] = secondsToCount(puzzles[i]);
+    }
     std::sort(seconds.begin(), seconds.end());
+    const auto count = static_cast<double>(puzzles.size());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(puzzles.size()));
+    state.counters["per_count"] = benchmark::Counter(
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["branch_points/puzzle"] = static_cast<double>(branchPoints) / count;
     state.counters["median_us"] = seconds[seconds.size() / 2] * 1e6;
     state.counters["slowest_us"] = seconds.back() * 1e6;
-    state.counters["puzzles"] = static_cast<double>(puzzles.size());
 }
-BENCHMARK_CAPTURE(countSolutionsOfEach, shared_1000, PUZZLES_1000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(countSolutionsOfEach, hard_17_givens, HARD_17)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(countSolutionsOfEach, shared_1000, PUZZLES_1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(countSolutionsOfEach, hard_17_givens, HARD_17)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

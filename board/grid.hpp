@@ -20,19 +20,15 @@ struct Cell {
     int column;
 };
 
-// Inclusive row and column range of one box.
+// Where a box starts: its first row and first column. It covers three of each from there.
 struct BoxBounds {
     int firstRow;
-    int lastRow;
     int firstColumn;
-    int lastColumn;
 };
 
-// Rows and columns covered by box 0..8.
+// Where box 0..8 starts.
 constexpr BoxBounds boxBounds(int box) {
-    const int firstRow = box / boxSize * boxSize;
-    const int firstColumn = box % boxSize * boxSize;
-    return {firstRow, firstRow + boxSize - 1, firstColumn, firstColumn + boxSize - 1};
+    return {box / boxSize * boxSize, box % boxSize * boxSize};
 }
 
 // The cell at box position 0..8 of a box: row-major within the box. Every walk over a box's
@@ -51,18 +47,6 @@ constexpr int boxOf(Cell cell) {
 constexpr int valueAt(const Grid& grid, Cell cell) {
     return grid[cell.row][cell.column];
 }
-
-// The bit that stands for a cell value 1 to 9 in a number set (bit n for n), or 0 for any
-// other value.
-inline int numberBit(int value) {
-    // Unsigned arithmetic: the most negative int must not overflow on the way. Masked, not
-    // branched on, because callers ask this of cells in no predictable order.
-    const auto inRange = static_cast<int>(static_cast<unsigned>(value) - 1U < boardSize);
-    return -inRange & (1 << (static_cast<unsigned>(value) & 31U));
-}
-
-// The number set of all of 1 to 9.
-constexpr int allNumbers = 0x3FE;
 
 // The letter under which each row is shown: RowLetter[0] is 'A', RowLetter[8] is 'I'.
 inline constexpr char RowLetter[] = "ABCDEFGHI";

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <istream>
-#include <ostream>
 #include <streambuf>
 
 namespace sudoku {
@@ -44,7 +43,7 @@ class TokenExcerpt {
     }
 
     // Prints the excerpt with bytes outside printable ASCII as \xNN.
-    void printTo(std::ostream& out) const {
+    void printTo(Notice& out) const {
         constexpr char hex[] = "0123456789ABCDEF";
         for (int i = 0; i < length_; ++i) {
             const auto byte = static_cast<unsigned char>(text_[i]);
@@ -66,19 +65,11 @@ class TokenExcerpt {
     bool cut_ = false;
 };
 
-// Ends the dialogue's current line, then says on the error channel why the dialogue stopped.
-void startStopReport(Console& console) {
-    console.out << '\n';
-    console.out.flush();
-    console.err << "sudoku-helper: ";
-}
-
 // Reports that reading the input failed, with the system's reason.
 void reportReadFailure(Console& console) {
-    startStopReport(console);
-    console.err << "could not read standard input: " << std::strerror(console.source->readError())
-                << '\n';
-    console.err.flush();
+    console.out << '\n';
+    Notice(console) << "sudoku-helper: could not read standard input: "
+                    << std::string_view(std::strerror(console.source->readError())) << '\n';
 }
 
 // Reports that the input ended, or that reading it failed, while the dialogue waited.
@@ -87,20 +78,18 @@ void reportEndOfInput(Console& console, std::string_view awaited) {
         reportReadFailure(console);
         return;
     }
-    startStopReport(console);
-    console.err << "input ended while waiting for " << awaited << '\n';
-    console.err.flush();
+    console.out << '\n';
+    Notice(console) << "sudoku-helper: input ended while waiting for " << awaited << '\n';
 }
 
 // Reports that the dialogue could not be written, when a write has failed (the reader has gone,
 // or the device is full): a dialogue the user cannot see is not going on. Returns whether it
 // did.
 bool stopOnFailedOutput(Console& console) {
-    if (console.out) {
+    if (!console.out.failed()) {
         return false;
     }
-    console.err << "sudoku-helper: could not write the dialogue to standard output\n";
-    console.err.flush();
+    Notice(console) << "sudoku-helper: could not write the dialogue to standard output\n";
     return true;
 }
 
@@ -123,21 +112,20 @@ void finishToken(std::streambuf& in, TokenExcerpt& excerpt) {
 // Reports a token that is not a number in range, ending the dialogue.
 void reportUnreadable(Console& console, const TokenExcerpt& excerpt, std::string_view awaited,
                       std::string_view expected) {
-    startStopReport(console);
-    console.err << "could not read \"";
-    excerpt.printTo(console.err);
-    console.err << "\" as " << expected << " while waiting for " << awaited << '\n';
-    console.err.flush();
+    console.out << '\n';
+    Notice notice(console);
+    notice << "sudoku-helper: could not read \"";
+    excerpt.printTo(notice);
+    notice << "\" as " << expected << " while waiting for " << awaited << '\n';
 }
 
 // Reports a token that is not a number in range as skipped; the dialogue's output is untouched.
 void reportSkipped(Console& console, const TokenExcerpt& excerpt, std::string_view awaited,
                    std::string_view expected) {
-    console.out.flush(); // what the user has seen so far comes before the line
-    console.err << "sudoku-helper: skipped \"";
-    excerpt.printTo(console.err);
-    console.err << "\": not " << expected << "; the next number typed is " << awaited << '\n';
-    console.err.flush();
+    Notice notice(console);
+    notice << "sudoku-helper: skipped \"";
+    excerpt.printTo(notice);
+    notice << "\": not " << expected << "; the next number typed is " << awaited << '\n';
 }
 
 // What scanning for a number found.
@@ -176,16 +164,15 @@ Scan scanNumber(std::streambuf& in, TokenExcerpt& excerpt, int& number) {
 
 } // namespace
 
-std::ostream& startNotice(Console& console) {
-    if (console.channelsMeet) {
-        console.out.flush();
+Notice::Notice(Console& console) : console_(console) {
+    if (console_.channelsMeet) {
+        console_.out.flush();
     }
-    return console.err;
 }
 
-void endNotice(Console& console) {
-    if (console.channelsMeet) {
-        console.err.flush();
+Notice::~Notice() {
+    if (console_.channelsMeet) {
+        console_.err.flush();
     }
 }
 
@@ -194,21 +181,7 @@ bool inputFailed(const Console& console) {
 }
 
 bool dialogueBroken(const Console& console) {
-    return inputFailed(console) || !console.out;
-}
-
-std::optional<char> takeAnswer(Console& console) {
-    if (stopOnFailedOutput(console)) {
-        return std::nullopt;
-    }
-    const int ch = takeCharacter(*console.in.rdbuf());
-    if (ch == endOfInput) {
-        if (inputFailed(console)) {
-            reportReadFailure(console);
-        }
-        return std::nullopt;
-    }
-    return static_cast<char>(ch);
+    return inputFailed(console) || console.out.failed();
 }
 
 std::optional<char> readAnswer(Console& console, std::string_view awaited) {
@@ -216,11 +189,15 @@ std::optional<char> readAnswer(Console& console, std::string_view awaited) {
         return std::nullopt;
     }
     const int ch = takeCharacter(*console.in.rdbuf());
-    if (ch == endOfInput) {
-        reportEndOfInput(console, awaited);
-        return std::nullopt;
+    if (ch != endOfInput) {
+        return static_cast<char>(ch);
     }
-    return static_cast<char>(ch);
+    if (inputFailed(console)) {
+        reportReadFailure(console);
+    } else if (awaited != endIsAnAnswer) {
+        reportEndOfInput(console, awaited);
+    }
+    return std::nullopt;
 }
 
 bool readNumber(Console& console, std::string_view awaited, int& number) {

@@ -52,37 +52,19 @@ FdInputBuffer::int_type FdInputBuffer::underflow() {
     return traits_type::to_int_type(*gptr());
 }
 
-FdOutputBuffer::int_type FdOutputBuffer::overflow(int_type ch) {
-    if (sync() != 0) {
-        return traits_type::eof();
-    }
-    if (!traits_type::eq_int_type(ch, traits_type::eof())) {
-        *pptr() = traits_type::to_char_type(ch);
-        pbump(1);
-    }
-    return traits_type::not_eof(ch);
-}
-
-int FdOutputBuffer::sync() {
-    return writeOut() ? 0 : -1;
-}
-
-bool FdOutputBuffer::writeOut() {
-    const char* next = pbase();
-    while (next < pptr()) {
-        const ssize_t put = ::write(fd_, next, static_cast<size_t>(pptr() - next));
+bool FdSink::write(const char* text, std::size_t length) {
+    const char* const end = text + length;
+    while (text < end) {
+        const ssize_t put = ::write(fd_, text, static_cast<size_t>(end - text));
         if (put < 0 && mustWait(errno)) {
             waitFor(fd_, POLLOUT);
             continue;
         }
         if (put <= 0) {
-            // What could not be written is dropped, so later output cannot pile up.
-            setp(buffer_, buffer_ + capacity);
             return false;
         }
-        next += put;
+        text += put;
     }
-    setp(buffer_, buffer_ + capacity);
     return true;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-// Stream buffers over the process's file descriptors, with large fixed buffers: output leaves
-// in big blocks, and input is read in big blocks. Pending output is shown before any read of
-// the input, which is the only time the program may wait for the user.
+// The process's file descriptors: input read in big blocks through a stream buffer, and the
+// sink that the console's writers hand their blocks to. Pending output is shown before any read
+// of the input, which is the only time the program may wait for the user.
 
-#include <ostream>
+#include "console/text_writer.hpp"
+
 #include <streambuf>
 
 namespace sudoku {
@@ -16,7 +17,7 @@ class FdInputBuffer : public std::streambuf {
 
     // Flushes `out`, then `err`, before every read of the descriptor, so that a prompt and any
     // notice are shown before the program waits for the answer.
-    void showBeforeReading(std::ostream& out, std::ostream& err) {
+    void showBeforeReading(TextWriter& out, TextWriter& err) {
         shown_ = &out;
         shownAfter_ = &err;
     }
@@ -33,34 +34,22 @@ class FdInputBuffer : public std::streambuf {
   private:
     static constexpr int capacity = 1 << 16;
     int fd_;
-    std::ostream* shown_ = nullptr;
-    std::ostream* shownAfter_ = nullptr;
+    TextWriter* shown_ = nullptr;
+    TextWriter* shownAfter_ = nullptr;
     bool ended_ = false;
     int readError_ = 0;
     char buffer_[capacity];
 };
 
-// Writes a file descriptor through a fixed buffer.
-class FdOutputBuffer : public std::streambuf {
+// Writes to a file descriptor, waiting while it is not ready and writing the rest of what it
+// took only in part.
+class FdSink : public OutputSink {
   public:
-    explicit FdOutputBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + capacity); }
-    FdOutputBuffer(const FdOutputBuffer&) = delete;
-    FdOutputBuffer& operator=(const FdOutputBuffer&) = delete;
-    ~FdOutputBuffer() override { writeOut(); }
-
-  protected:
-    // Empties the full buffer to the descriptor, then takes the character.
-    int_type overflow(int_type ch) override;
-    // Empties the buffer to the descriptor; -1 when the descriptor would not take it all.
-    int sync() override;
+    explicit FdSink(int fd) : fd_(fd) {}
+    bool write(const char* text, std::size_t length) override;
 
   private:
-    // Empties the buffer to the descriptor; false when the descriptor would not take it all.
-    bool writeOut();
-
-    static constexpr int capacity = 1 << 16;
     int fd_;
-    char buffer_[capacity];
 };
 
 } // namespace sudoku

@@ -1,28 +1,36 @@
 #include "console/text_writer.hpp"
 
-#include <ostream>
+#include <algorithm>
 
 namespace sudoku {
 
 TextWriter& TextWriter::appendInParts(std::string_view text) {
     while (!text.empty()) {
-        if (next_ == end_) {
-            flush();
-        }
-        const std::string_view part = text.substr(0, static_cast<std::size_t>(end_ - next_));
-        *this << part;
-        text.remove_prefix(part.size());
+        const auto part = std::min(text.size(), static_cast<std::size_t>(text_ + room - next_));
+        std::memcpy(next_, text.data(), part);
+        next_ += part;
+        text.remove_prefix(part);
+        writeFullBlock();
     }
     return *this;
 }
 
+void TextWriter::writeBlock() {
+    hand(text_, blockSize);
+    const auto rest = static_cast<std::size_t>(next_ - text_ - blockSize);
+    std::memmove(text_, text_ + blockSize, rest);
+    next_ = text_ + rest;
+}
+
 void TextWriter::flush() {
-    // Straight to the stream's buffer: the stream's own checks cost more than the copy.
-    const std::streamsize length = next_ - text_;
-    if (length > 0 && out_.rdbuf()->sputn(text_, length) != length) {
-        out_.setstate(std::ios_base::badbit);
-    }
+    hand(text_, static_cast<std::size_t>(next_ - text_));
     next_ = text_;
+}
+
+void TextWriter::hand(const char* text, std::size_t length) {
+    if (length > 0 && !sink_.write(text, length)) {
+        failed_ = true;
+    }
 }
 
 } // namespace sudoku

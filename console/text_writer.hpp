@@ -1,10 +1,10 @@
 #pragma once
 
-// Output put together in a fixed buffer and handed to the stream in one write, which costs far
-// less than inserting a line's many small parts into the stream one by one.
+// A channel's output, put together in one fixed buffer and handed to its sink in whole blocks:
+// one write for many lines costs far less than a write, or a stream insertion, per part.
 
+#include <cstddef>
 #include <cstring>
-#include <iosfwd>
 #include <string_view>
 
 namespace sudoku {
@@ -35,23 +35,39 @@ inline char* formatDecimal(char* at, int value) {
     return at + length;
 }
 
+// Where a writer's text goes: a file descriptor, or what a test keeps.
+class OutputSink {
+  public:
+    // Takes the whole text; false when it could not.
+    virtual bool write(const char* text, std::size_t length) = 0;
+
+  protected:
+    OutputSink() = default;
+    OutputSink(const OutputSink&) = default;
+    OutputSink& operator=(const OutputSink&) = default;
+    ~OutputSink() = default;
+};
+
 class TextWriter {
   public:
-    explicit TextWriter(std::ostream& out) : out_(out) {}
+    explicit TextWriter(OutputSink& sink) : sink_(sink) {}
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
-    // Whatever is still collected goes to the stream.
+    // Whatever is still collected goes to the sink.
     ~TextWriter() { flush(); }
 
-    // Appends the text; a full buffer is written out first, so any length fits.
+    // Appends the text; any length fits.
     TextWriter& operator<<(std::string_view text) {
-        if (text.size() > static_cast<std::size_t>(end_ - next_)) {
+        if (text.size() > static_cast<std::size_t>(text_ + room - next_)) {
             return appendInParts(text);
         }
         std::memcpy(next_, text.data(), text.size());
         next_ += text.size();
+        writeFullBlock();
         return *this;
     }
+
+    TextWriter& operator<<(char ch) { return *this << std::string_view(&ch, 1); }
 
     // Appends the value in decimal, with a minus sign when negative.
     TextWriter& operator<<(int value) {
@@ -60,31 +76,49 @@ class TextWriter {
                    text, static_cast<std::size_t>(formatDecimal(text, value) - text));
     }
 
-    // Room for at least `length` characters straight in the buffer, writing out what is
-    // collected first if need be; the caller fills it and ends the text with `commit`.
-    char* reserve(int length) {
-        if (length > end_ - next_) {
-            flush();
-        }
-        return next_;
-    }
+    // Room for at least `length` characters (at most reserveLimit) straight in the buffer; the
+    // caller fills it and ends the text with `commit`.
+    [[nodiscard]] char* reserve([[maybe_unused]] int length) const { return next_; }
 
     // Takes the text written into reserved room up to `end`.
-    void commit(char* end) { next_ = end; }
+    void commit(char* end) {
+        next_ = end;
+        writeFullBlock();
+    }
 
-    // Writes what has been collected to the stream.
+    // Hands everything collected to the sink.
     void flush();
 
-    // The most characters one `reserve` can promise.
-    static constexpr int capacity = 4096;
+    // Whether the sink has refused text; what it refused is dropped.
+    [[nodiscard]] bool failed() const { return failed_; }
+
+    // Marks the channel failed, as a refused write does.
+    void fail() { failed_ = true; }
+
+    // The size of the blocks handed to the sink while the buffer fills.
+    static constexpr int blockSize = 1 << 16;
+    // The most characters one `reserve` can promise. The buffer has this much room past a
+    // block, so every block handed on is exactly blockSize long: reserved room never cuts one
+    // short.
+    static constexpr int reserveLimit = 4096;
 
   private:
-    TextWriter& appendInParts(std::string_view text);
+    static constexpr int room = blockSize + reserveLimit;
 
-    std::ostream& out_;
-    char text_[capacity];
+    TextWriter& appendInParts(std::string_view text);
+    // Hands a full block to the sink and keeps what lies past it.
+    void writeFullBlock() {
+        if (next_ - text_ >= blockSize) {
+            writeBlock();
+        }
+    }
+    void writeBlock();
+    void hand(const char* text, std::size_t length);
+
+    OutputSink& sink_;
+    bool failed_ = false;
+    char text_[room];
     char* next_ = text_;
-    char* const end_ = text_ + capacity;
 };
 
 } // namespace sudoku

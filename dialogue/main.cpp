@@ -3,7 +3,6 @@
 #include "dialogue/puzzle_loop.hpp"
 
 #include <istream>
-#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,25 +20,26 @@ bool sameDestination(int first, int second) {
 
 int main() {
     sudoku::FdInputBuffer inputBuffer(STDIN_FILENO);
-    sudoku::FdOutputBuffer outputBuffer(STDOUT_FILENO);
-    sudoku::FdOutputBuffer errorBuffer(STDERR_FILENO);
+    sudoku::FdSink dialogue(STDOUT_FILENO);
+    sudoku::FdSink errors(STDERR_FILENO);
     std::istream in(&inputBuffer);
-    std::ostream out(&outputBuffer);
-    std::ostream err(&errorBuffer);
-    inputBuffer.showBeforeReading(out, err);
-    // Decided once: whether a person types at a terminal, who gets to correct a typo.
-    sudoku::Console console{in,           out,
-                            err,          isatty(STDIN_FILENO) == 1,
-                            &inputBuffer, sameDestination(STDOUT_FILENO, STDERR_FILENO)};
+    // Decided once: whether a person types at a terminal, who gets to correct a typo, and
+    // whether the notices share a destination with the dialogue.
+    sudoku::Console console(in, dialogue, errors,
+                            {.atTerminal = isatty(STDIN_FILENO) == 1,
+                             .channelsMeet = sameDestination(STDOUT_FILENO, STDERR_FILENO),
+                             .source = &inputBuffer});
+    inputBuffer.showBeforeReading(console.out, console.err);
 
     int status = sudoku::runPuzzleLoop(console);
-    out.flush();
-    if (!out && status == sudoku::exitFinished) {
+    console.out.flush();
+    if (console.out.failed() && status == sudoku::exitFinished) {
         // A dialogue the user could not see has not been had. (A write that failed earlier
         // stopped the dialogue at its next read, which said so.)
-        err << "sudoku-helper: could not write the dialogue to standard output\n";
-        err.flush();
+        sudoku::Notice(console)
+            << "sudoku-helper: could not write the dialogue to standard output\n";
         status = sudoku::exitStopped;
     }
+    console.err.flush();
     return status;
 }

@@ -2,10 +2,7 @@
 
 #include "board/board_picture.hpp"
 #include "board/rules_check.hpp"
-#include "console/text_writer.hpp"
-#include "solver/exact_solver.hpp"
 
-#include <ostream>
 #include <string_view>
 
 namespace sudoku {
@@ -15,9 +12,8 @@ namespace {
 constexpr std::string_view correctionAdvice =
     "warning: answer n to correct the puzzle; with these numbers the cells filled may be wrong\n";
 
-void printModeQuestion(std::ostream& out) {
-    TextWriter(out)
-        << "\n"
+void printModeQuestion(TextWriter& out) {
+    out << "\n"
         << "How would you like to enter the numbers?\n"
         << "*If you want to enter the numbers a whole row at a time then enter an 'r'\n"
         << "*If you want to enter the numbers individually by giving the numbers with \n"
@@ -25,9 +21,8 @@ void printModeQuestion(std::ostream& out) {
         << "Enter an 'r' or an 'i': ";
 }
 
-void printRowInstructions(std::ostream& out) {
-    TextWriter(out)
-        << "\n"
+void printRowInstructions(TextWriter& out) {
+    out << "\n"
         << "\t\tInstructions\n"
         << "Enter each row (horizontal) of numbers with each number in the row followed \n"
            "by a space. "
@@ -36,9 +31,8 @@ void printRowInstructions(std::ostream& out) {
         << " 1_2_3_4_5_6_7_8_9\n";
 }
 
-void printPositionInstructions(std::ostream& out) {
-    TextWriter(out)
-        << "\n"
+void printPositionInstructions(TextWriter& out) {
+    out << "\n"
         << "\t\tInstructions\n"
         << "Enter the numbers that you know in their positions.\n"
         << "To name the positions of numbers, think of the puzzle like it's a \n"
@@ -53,14 +47,14 @@ void printPositionInstructions(std::ostream& out) {
         << "If you need a visual enter 'v'. If you get it then enter anything but v. : ";
 }
 
-// Prints one warning line per broken rule, then a hint to correct the puzzle; nothing when the
-// grid obeys the rules. Returns whether it obeys them.
+// Prints one warning line per broken rule, then the advice to correct the puzzle; nothing when
+// the grid obeys the rules. Returns whether it obeys them.
 bool printRuleWarnings(Console& console, const Grid& grid) {
     const RuleProblems problems = checkRules(grid);
     if (problems.count == 0) {
         return true;
     }
-    std::ostream& err = startNotice(console);
+    Notice err(console);
     for (int i = 0; i < problems.count; ++i) {
         const RuleProblem& problem = problems.list[i];
         err << "warning: ";
@@ -84,7 +78,6 @@ bool printRuleWarnings(Console& console, const Grid& grid) {
         }
     }
     err << correctionAdvice;
-    endNotice(console);
     return false;
 }
 
@@ -94,7 +87,7 @@ void printSolutionWarnings(Console& console, const Solutions& solutions) {
     if (solutions.count == SolutionCount::one) {
         return;
     }
-    std::ostream& err = startNotice(console);
+    Notice err(console);
     if (solutions.count == SolutionCount::none) {
         err << "warning: no grid completes these numbers, so one of them is wrong\n"
             << correctionAdvice;
@@ -102,7 +95,6 @@ void printSolutionWarnings(Console& console, const Solutions& solutions) {
         err << "warning: more than one grid completes these numbers, so the techniques cannot "
                "fill every cell; answer n to add a number\n";
     }
-    endNotice(console);
 }
 
 // Checks the grid shown back, warning about what is wrong with it, and returns its solutions.
@@ -116,7 +108,8 @@ Solutions checkEnteredGrid(Console& console, const Grid& grid) {
     return solutions;
 }
 
-// Whether a row character ends position entry: the digit 0, or the letter o in either case.
+// Whether a row character ends position entry: the digit 0, or the letter o in either case (a
+// fixed rule, see docs/design.md).
 bool isTerminator(char rowCharacter) {
     return rowCharacter == '0' || rowCharacter == 'o' || rowCharacter == 'O';
 }
@@ -148,13 +141,12 @@ bool enterByPositions(Console& console, Grid& grid) {
     if (!visual) {
         return false;
     }
+    // v or V shows the board (each question's own rule, see docs/design.md).
     if (*visual == 'v' || *visual == 'V') {
-        TextWriter text(console.out);
-        printBlankBoard(text);
+        printBlankBoard(console.out);
     }
     for (;;) {
-        TextWriter(console.out)
-            << "Enter your number with its position or enter 0 0 0 if you are done: ";
+        console.out << "Enter your number with its position or enter 0 0 0 if you are done: ";
         const auto rowCharacter = readAnswer(console, "the row letter of a position entry");
         if (!rowCharacter) {
             return false;
@@ -174,6 +166,8 @@ bool enterByPositions(Console& console, Grid& grid) {
                 << "That position is not on the board: rows are A to I and columns 1 to 9.\n";
             continue;
         }
+        // Stored as typed, in range or not: any non-zero value is a filled cell (a fixed rule,
+        // see docs/design.md).
         grid[row][column - 1] = value;
     }
 }
@@ -187,6 +181,8 @@ bool enterPuzzle(Console& console, Grid& grid, Solutions& solutions) {
         if (!mode) {
             return false;
         }
+        // r or R, i or I; any other answer enters nothing and shows the grid as it is (fixed
+        // rules, see docs/design.md).
         if (*mode == 'r' || *mode == 'R') {
             if (!enterByRows(console, grid)) {
                 return false;
@@ -196,15 +192,12 @@ bool enterPuzzle(Console& console, Grid& grid, Solutions& solutions) {
                 return false;
             }
         }
-        {
-            TextWriter text(console.out);
-            text << "\n\n"
-                 << "\tThis is what you entered...\n";
-            printGrid(text, grid);
-        }
+        console.out << "\n\n"
+                    << "\tThis is what you entered...\n";
+        printGrid(console.out, grid);
         solutions = checkEnteredGrid(console, grid);
-        TextWriter(console.out) << "\n\n"
-                                << "Is this correct? y/n: ";
+        console.out << "\n\n"
+                    << "Is this correct? y/n: ";
         const auto confirmation = readAnswer(console, "the answer to \"Is this correct? y/n\"");
         if (!confirmation) {
             return false;

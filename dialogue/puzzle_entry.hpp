@@ -3,9 +3,9 @@
 // Taking a puzzle from the user: a whole row at a time or cell by cell, shown back on the
 // labelled board until the user accepts it.
 
+#include "advice/exact_solver.hpp"
 #include "board/grid.hpp"
 #include "console/console.hpp"
-#include "solver/exact_solver.hpp"
 
 namespace sudoku {
 

@@ -1,5 +1,7 @@
 #include "solver/box_survey.hpp"
 
+#include "board/number_sets.hpp"
+
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -14,7 +16,7 @@ constexpr std::string_view neededTitle = "    needed numbers for box ";
 // The spare character is the one putDigitEntry may write past the end.
 static_assert(surveyTextRoom == static_cast<int>(numbersTitle.size() + neededTitle.size()) +
                                     2 * (1 + 1 + boardSize * (maxDecimalLength + 2) + 2) + 1);
-static_assert(surveyTextRoom <= TextWriter::capacity);
+static_assert(surveyTextRoom <= TextWriter::reserveLimit);
 
 char* put(char* at, std::string_view text) {
     std::memcpy(at, text.data(), text.size());
@@ -69,6 +71,8 @@ char* putSurvey(char* at, const Grid& grid, int box, int& needed) {
         held |= numberBit(value);
         at = putDigitEntry(at, digit);
     }
+    // Values outside 1 to 9 are filled cells too and are listed as they are (a fixed rule, see
+    // docs/design.md).
     if (unusual != 0) {
         at = numbersList;
         for (int p = 0; p < boardSize; ++p) {
@@ -84,12 +88,6 @@ char* putSurvey(char* at, const Grid& grid, int box, int& needed) {
         at = putDigitEntry(at, number * ((needed >> number) & 1));
     }
     return put(at, "\n\n");
-}
-
-int surveyBox(TextWriter& trace, const Grid& grid, int box) {
-    int needed = 0;
-    trace.commit(putSurvey(trace.reserve(surveyTextRoom), grid, box, needed));
-    return needed;
 }
 
 } // namespace sudoku

@@ -17,7 +17,4 @@ constexpr int surveyTextRoom = 20 + 27 + 2 * (1 + 1 + boardSize * (maxDecimalLen
 // list (1 to 9 absent from it, ascending). Sets `needed` to the needed numbers as a number set.
 char* putSurvey(char* at, const Grid& grid, int box, int& needed);
 
-// Prints the box's survey and returns its needed numbers as a number set.
-int surveyBox(TextWriter& trace, const Grid& grid, int box);
-
 } // namespace sudoku

@@ -18,8 +18,7 @@ void solveBox(TextWriter& trace, WorkingGrid& work, int box) {
     }
 }
 
-} // namespace
-
+// Number of empty (0) cells.
 int countZeros(const Grid& grid) {
     int zeros = 0;
     for (const auto& row : grid) {
@@ -29,6 +28,8 @@ int countZeros(const Grid& grid) {
     }
     return zeros;
 }
+
+} // namespace
 
 SolveReport solvePuzzle(TextWriter& trace, Grid& grid) {
     trace << "\n\n";

@@ -14,9 +14,6 @@ struct SolveReport {
     int rounds;     // rounds run
 };
 
-// Number of empty (0) cells.
-int countZeros(const Grid& grid);
-
 // Solves in place, printing the trace of every round, and returns the figures of the report.
 SolveReport solvePuzzle(TextWriter& trace, Grid& grid);
 

@@ -1,6 +1,6 @@
 #include "solver/technique_one.hpp"
 
-#include "solver/number_sets.hpp"
+#include "board/number_sets.hpp"
 
 namespace sudoku {
 
@@ -19,6 +19,8 @@ bool applyTechniqueOne(TextWriter& trace, WorkingGrid& work, int box) {
         if (filled) {
             const int number = lowestMember(candidates);
             work.fillCell(cell, number);
+            // 0-based row and column, unlike all else the user sees (a fixed rule, see
+            // docs/design.md).
             trace << "we found one... numbers[" << cell.row << "][" << cell.column
                   << "] = " << number << "\n";
         }

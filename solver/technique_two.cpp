@@ -1,6 +1,6 @@
 #include "solver/technique_two.hpp"
 
-#include "solver/number_sets.hpp"
+#include "board/number_sets.hpp"
 
 namespace sudoku {
 
@@ -12,13 +12,11 @@ using BoxCandidates = int[boardSize];
 // The number set of the numbers that exactly one cell of the box could take: the numbers with
 // a single place.
 int numbersWithOnePlace(const BoxCandidates& candidates) {
-    int once = 0;  // numbers some cell could take
-    int twice = 0; // numbers two or more cells could take
+    Tally<int> places;
     for (const int numbers : candidates) {
-        twice |= once & numbers;
-        once |= numbers;
+        places.add(numbers);
     }
-    return once & ~twice;
+    return places.single();
 }
 
 // The box position of the one cell that could take the number.
@@ -55,9 +53,9 @@ bool applyTechniqueTwo(TextWriter& trace, WorkingGrid& work, int box) {
             break;
         }
         const int number = lowestMember(toPlace);
-        const int spot = onlyPlaceOf(candidates, number);
-        work.fillCell(cellOfBox(box, spot), number);
-        candidates[spot] = 0;
+        const int position = onlyPlaceOf(candidates, number);
+        work.fillCell(cellOfBox(box, position), number);
+        candidates[position] = 0;
         unexamined &= ~((numberBit(number) << 1) - 1); // the numbers above it are left
         placedLast = unexamined == 0;
     }

@@ -8,6 +8,7 @@
 // the grid while the rounds run, so neither can fall out of step.
 
 #include "board/grid.hpp"
+#include "board/number_sets.hpp"
 #include "console/text_writer.hpp"
 #include "solver/box_survey.hpp"
 
@@ -20,7 +21,7 @@ class WorkingGrid {
 
     [[nodiscard]] const Grid& grid() const { return grid_; }
 
-    // Prints the box's survey and returns its needed numbers, as surveyBox does.
+    // Prints the box's survey (see putSurvey) and returns its needed numbers as a number set.
     int surveyBox(TextWriter& trace, int box);
 
     // The candidates of a cell among `numbers` (a number set): none when the cell is filled,

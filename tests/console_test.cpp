@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <sstream>
@@ -33,9 +34,9 @@ TEST(ReadAnswer, EndOfInputEndsTheLineAndSaysWhatWasAwaited) {
               "sudoku-helper: input ended while waiting for the answer to a question\n");
 }
 
-TEST(TakeAnswer, EndOfInputIsQuiet) {
+TEST(ReadAnswer, EndOfInputIsQuietWhereItIsAnAnswer) {
     TestConsole test(" ");
-    EXPECT_EQ(sudoku::takeAnswer(test.console), std::nullopt);
+    EXPECT_EQ(sudoku::readAnswer(test.console, sudoku::endIsAnAnswer), std::nullopt);
     EXPECT_EQ(test.out.str(), "");
     EXPECT_EQ(test.err.str(), "");
 }
@@ -101,23 +102,42 @@ TEST(ReadNumber, UnreadableTokensStopWithTheTokenNamed) {
 
 namespace {
 
-TEST(TextWriter, WritesNumbersAndTextOfAnyLengthInOrder) {
-    std::ostringstream out;
-    const std::string longText(3000, 'x');
-    {
-        sudoku::TextWriter text(out);
-        text << 0 << " " << 7 << " " << 12 << " " << -3 << " " << 2147483647 << " "
-             << (-2147483647 - 1) << "|";
-        for (int i = 0; i < 400; ++i) {
-            text << "ab" << i % 10;
-        }
-        text << longText;
-    }
+TEST(TextWriter, HandsOnWholeBlocksInOrderWhateverWayTheTextComes) {
+    StringSink sink;
     std::string expectedText = "0 7 12 -3 2147483647 -2147483648|";
-    for (int i = 0; i < 400; ++i) {
-        expectedText += "ab" + std::to_string(i % 10);
+    {
+        sudoku::TextWriter text(sink);
+        text << 0 << " " << 7 << " " << 12 << " " << -3 << " " << 2147483647 << " "
+             << (-2147483647 - 1) << '|';
+        // Reserved room that runs past a block's end.
+        for (int i = 0; i < 30000; ++i) {
+            char* at = text.reserve(sudoku::TextWriter::reserveLimit);
+            at[0] = 'a';
+            at[1] = 'b';
+            text.commit(at + 2);
+            text << i % 10;
+            expectedText += "ab" + std::to_string(i % 10);
+        }
+        const std::string longText(3 * sudoku::TextWriter::blockSize + 5, 'x');
+        text << longText;
+        expectedText += longText;
     }
-    EXPECT_EQ(out.str(), expectedText + longText);
+    EXPECT_EQ(sink.written, expectedText);
+    // Every write but the last took a whole block.
+    const auto blocks =
+        (expectedText.size() + sudoku::TextWriter::blockSize - 1) / sudoku::TextWriter::blockSize;
+    EXPECT_EQ(sink.writes, static_cast<int>(blocks));
+}
+
+TEST(TextWriter, ASinkThatRefusesTextMarksTheWriterFailed) {
+    struct RefusingSink : sudoku::OutputSink {
+        bool write(const char* /*text*/, std::size_t /*length*/) override { return false; }
+    } sink;
+    sudoku::TextWriter text(sink);
+    text << "lost";
+    EXPECT_FALSE(text.failed()) << "nothing has been handed on yet";
+    text.flush();
+    EXPECT_TRUE(text.failed());
 }
 
 } // namespace
@@ -190,17 +210,20 @@ TEST(ReadAnswer, AFailedReadIsReportedWithTheSystemsReason) {
     ASSERT_GE(directory, 0);
     sudoku::FdInputBuffer buffer(directory);
     std::istream in(&buffer);
-    std::ostringstream out;
-    std::ostringstream err;
-    sudoku::Console console{in, out, err, false, &buffer};
+    StringSink out;
+    StringSink err;
+    sudoku::Console console(in, out, err, {.source = &buffer});
     EXPECT_EQ(sudoku::readAnswer(console, "an answer"), std::nullopt);
-    EXPECT_EQ(out.str(), "\n");
-    EXPECT_EQ(err.str(), "sudoku-helper: could not read standard input: Is a directory\n");
+    console.out.flush();
+    console.err.flush();
+    EXPECT_EQ(out.written, "\n");
+    EXPECT_EQ(err.written, "sudoku-helper: could not read standard input: Is a directory\n");
     EXPECT_TRUE(sudoku::inputFailed(console));
     // The closing question's quiet read reports it too, unlike an end of input.
-    err.str("");
-    EXPECT_EQ(sudoku::takeAnswer(console), std::nullopt);
-    EXPECT_EQ(err.str(), "sudoku-helper: could not read standard input: Is a directory\n");
+    err.written.clear();
+    EXPECT_EQ(sudoku::readAnswer(console, sudoku::endIsAnAnswer), std::nullopt);
+    console.err.flush();
+    EXPECT_EQ(err.written, "sudoku-helper: could not read standard input: Is a directory\n");
     close(directory);
 }
 
@@ -210,11 +233,11 @@ namespace {
 
 TEST(Reads, AFailedWriteStopsTheDialogueAtItsNextRead) {
     TestConsole test("y 7");
-    test.out.setstate(std::ios::badbit); // as when a write to standard output has failed
+    test.console.out.fail(); // as when a write to standard output has failed
     int number = 0;
     EXPECT_EQ(sudoku::readAnswer(test.console, "an answer"), std::nullopt);
     EXPECT_FALSE(sudoku::readNumber(test.console, "a number", number));
-    EXPECT_EQ(sudoku::takeAnswer(test.console), std::nullopt);
+    EXPECT_EQ(sudoku::readAnswer(test.console, sudoku::endIsAnAnswer), std::nullopt);
     EXPECT_TRUE(sudoku::dialogueBroken(test.console));
     const std::string report = "sudoku-helper: could not write the dialogue to standard output\n";
     EXPECT_EQ(test.err.str(), report + report + report);

@@ -1,9 +1,9 @@
 // The exact solver against known answers: real puzzles with their unique solutions, grids whose
 // count is plain by construction, and a small brute-force counter on altered puzzles.
 
+#include "advice/exact_solver.hpp"
 #include "brute_force.hpp"
 #include "puzzle_text.hpp"
-#include "solver/exact_solver.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,8 @@ TEST(ExactSolver, CountsUpToTwoAndGivesTheOnlySolution) {
     clash[5][0] = 9;                        // ... which column 1 holds
     Grid outOfRange = gridOf(puzzle);
     outOfRange[0][0] = 12;
+    Grid fullWithRepeat = gridOf(solution);
+    fullWithRepeat[0][0] = fullWithRepeat[0][1]; // nothing left to search, and row A repeats
     struct Case {
         const char* what;
         Grid givens;
@@ -47,6 +49,7 @@ TEST(ExactSolver, CountsUpToTwoAndGivesTheOnlySolution) {
         {"givens that leave a cell nothing, though no unit repeats", clash, SolutionCount::none},
         {"a given repeated in a row", gridOf("11" + std::string(79, '.')), SolutionCount::none},
         {"a value outside 1 to 9", outOfRange, SolutionCount::none},
+        {"a full grid with a number repeated", fullWithRepeat, SolutionCount::none},
     };
     for (const Case& c : cases) {
         const sudoku::Solutions solutions = sudoku::countSolutions(c.givens);

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# The four layers, bottom to top: console, board, solver, dialogue. A file may include from its
-# own layer and the layers below it, never from one above.
+# The layers, bottom to top: console, board, then solver and advice side by side (neither
+# includes the other), then dialogue. A file may include from its own layer and the layers
+# below it, never from one above or beside it.
 set -u
 cd "$(dirname "$0")/.."
-layers=(console board solver dialogue)
+declare -A allowed=(
+    [console]="console"
+    [board]="board console"
+    [solver]="solver board console"
+    [advice]="advice board console"
+    [dialogue]="dialogue solver advice board console"
+)
 failures=0
-for ((i = 0; i < ${#layers[@]}; i++)); do
-    layer=${layers[i]}
-    allowed=" ${layers[*]:0:i+1} "
+for layer in console board solver advice dialogue; do
     while IFS=: read -r file included; do
-        if [[ "$allowed" != *" $included "* ]]; then
-            echo "FAIL: $file includes from $included/, a layer above $layer/"
+        if [[ " ${allowed[$layer]} " != *" $included "* ]]; then
+            echo "FAIL: $file includes from $included/, not below $layer/"
             failures=$((failures + 1))
         fi
     done < <(grep -o '^#include "[a-z_]*/' "$layer"/*.cpp "$layer"/*.hpp |

@@ -10,6 +10,7 @@
 #include "board/grid.hpp"
 #include "console/text_writer.hpp"
 #include "solver/solve_puzzle.hpp"
+#include "text_capture.hpp"
 
 #include <sstream>
 #include <string>
@@ -127,12 +128,8 @@ inline std::string referenceSolve(Grid& grid) {
 
 // The program's solve, reduced to the same figures.
 inline std::string programSolve(Grid& grid) {
-    std::ostringstream out;
-    sudoku::SolveReport report{};
-    {
-        sudoku::TextWriter trace(out);
-        report = sudoku::solvePuzzle(trace, grid);
-    }
+    TextCapture out;
+    const sudoku::SolveReport report = sudoku::solvePuzzle(out.text, grid);
     std::string figures;
     std::istringstream lines(out.str());
     std::string line;

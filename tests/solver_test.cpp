@@ -1,11 +1,10 @@
-#include "console/text_writer.hpp"
 #include "expected_text.hpp"
 #include "puzzle_text.hpp"
-#include "solver/box_survey.hpp"
 #include "solver/solve_puzzle.hpp"
 #include "solver/technique_one.hpp"
 #include "solver/technique_two.hpp"
 #include "solver/working_grid.hpp"
+#include "text_capture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +53,10 @@ struct Survey {
 };
 
 Survey surveyAfresh(const Grid& grid, int box) {
-    std::ostringstream out;
-    int needed = 0;
-    {
-        sudoku::TextWriter trace(out);
-        needed = sudoku::surveyBox(trace, grid, box);
-    }
+    Grid copy = grid;
+    sudoku::WorkingGrid work(copy); // with no survey recorded yet
+    TextCapture out;
+    const int needed = work.surveyBox(out.text, box);
     return {out.str(), needed};
 }
 
@@ -128,12 +125,8 @@ TEST(WorkingGrid, ASurveyFromTheRecordMatchesAFreshOneWhateverWasFilled) {
         if (step.row >= 0) {
             work.fillCell({step.row, step.column}, step.number);
         }
-        std::ostringstream out;
-        int needed = 0;
-        {
-            sudoku::TextWriter trace(out);
-            needed = work.surveyBox(trace, step.box);
-        }
+        TextCapture out;
+        const int needed = work.surveyBox(out.text, step.box);
         const Survey fresh = surveyAfresh(grid, step.box);
         EXPECT_EQ(out.str(), fresh.text) << step.what;
         EXPECT_EQ(needed, fresh.needed) << step.what;
@@ -157,16 +150,14 @@ TEST(WorkingGrid, CandidatesAreTheNumbersTheRowAndColumnLeaveOpen) {
 }
 
 // One pass of a technique on a grid, its trace written to `out`.
-bool applyTechniqueOne(std::ostream& out, Grid& grid, int box) {
+bool applyTechniqueOne(TextCapture& out, Grid& grid, int box) {
     sudoku::WorkingGrid work(grid);
-    sudoku::TextWriter trace(out);
-    return sudoku::applyTechniqueOne(trace, work, box);
+    return sudoku::applyTechniqueOne(out.text, work, box);
 }
 
-bool applyTechniqueTwo(std::ostream& out, Grid& grid, int box) {
+bool applyTechniqueTwo(TextCapture& out, Grid& grid, int box) {
     sudoku::WorkingGrid work(grid);
-    sudoku::TextWriter trace(out);
-    return sudoku::applyTechniqueTwo(trace, work, box);
+    return sudoku::applyTechniqueTwo(out.text, work, box);
 }
 
 TEST(TechniqueOne, FillsALoneEmptyCellAndReportsOnTheBottomRightCell) {
@@ -181,7 +172,7 @@ TEST(TechniqueOne, FillsALoneEmptyCellAndReportsOnTheBottomRightCell) {
         const int value = grid[c.row][c.column];
         grid[c.row][c.column] = 0;
         const std::string survey = surveyAfresh(grid, 4).text;
-        std::ostringstream out;
+        TextCapture out;
 
         EXPECT_EQ(applyTechniqueOne(out, grid, 4), c.reported);
         EXPECT_EQ(grid, gridOf(solution));
@@ -206,7 +197,7 @@ TEST(TechniqueOne, APassThatLeavesTheBottomRightCellOpenReportsFalse) {
             grid[j][5] = 0;
         }
     }
-    std::ostringstream out;
+    TextCapture out;
     EXPECT_FALSE(applyTechniqueOne(out, grid, 4));
     EXPECT_EQ(grid[3][3], first);
     EXPECT_EQ(grid[5][5], 0);
@@ -215,7 +206,7 @@ TEST(TechniqueOne, APassThatLeavesTheBottomRightCellOpenReportsFalse) {
 TEST(TechniqueOne, TraceGivesZeroBasedRowAndColumn) {
     Grid grid{};
     grid[0] = {1, 2, 3, 5, 6, 7, 8, 9, 0};
-    std::ostringstream out;
+    TextCapture out;
     EXPECT_FALSE(applyTechniqueOne(out, grid, 2));
     EXPECT_EQ(grid[0][8], 4);
     EXPECT_EQ(out.str(), "\ttechnique 1\n" +
@@ -249,7 +240,7 @@ TEST(TechniqueTwo, PlacesEachNumberWithOnePlaceAndReportsOnTheLastNumber) {
         for (const sudoku::Cell cell : c.sixes) {
             grid[cell.row][cell.column] = 6;
         }
-        std::ostringstream out;
+        TextCapture out;
         EXPECT_EQ(applyTechniqueTwo(out, grid, 0), c.placedLast) << c.what;
         EXPECT_EQ(grid[0][0], c.a1) << c.what;
         EXPECT_EQ(grid[1][1], c.b2) << c.what;
@@ -262,28 +253,18 @@ TEST(TechniqueTwo, PlacesEachNumberWithOnePlaceAndReportsOnTheLastNumber) {
 TEST(Techniques, AFullBoxChangesNothingAndEndsTheRepeats) {
     struct Case {
         const char* title;
-        bool (*apply)(std::ostream&, Grid&, int);
+        bool (*apply)(TextCapture&, Grid&, int);
     };
     const Case cases[] = {{"\ttechnique 1\n", applyTechniqueOne},
                           {"\ttechnique 2\n", applyTechniqueTwo}};
     for (const Case& c : cases) {
         Grid grid = gridOf(solution);
         const std::string survey = surveyAfresh(grid, 4).text;
-        std::ostringstream out;
+        TextCapture out;
         EXPECT_FALSE(c.apply(out, grid, 4)) << c.title;
         EXPECT_EQ(grid, gridOf(solution)) << c.title;
         EXPECT_EQ(out.str(), c.title + survey);
     }
-}
-
-TEST(CountZeros, CountsOnlyEmptyCells) {
-    Grid grid{};
-    EXPECT_EQ(sudoku::countZeros(grid), 81);
-    grid[0][0] = -3;
-    grid[4][4] = 12;
-    grid[8][8] = 9;
-    EXPECT_EQ(sudoku::countZeros(grid), 78);
-    EXPECT_EQ(sudoku::countZeros(gridOf(solution)), 0);
 }
 
 // The solve phase on a grid: its trace and its report.
@@ -293,13 +274,24 @@ struct Solve {
 };
 
 Solve solve(Grid& grid) {
-    std::ostringstream out;
-    sudoku::SolveReport report{};
-    {
-        sudoku::TextWriter trace(out);
-        report = sudoku::solvePuzzle(trace, grid);
-    }
+    TextCapture out;
+    const sudoku::SolveReport report = sudoku::solvePuzzle(out.text, grid);
     return {out.str(), report};
+}
+
+TEST(SolvePuzzle, CountsOnlyZerosAsEmptyCells) {
+    // Nothing here can be filled; the values out of range count as filled.
+    Grid grid{};
+    grid[0][0] = -3;
+    grid[4][4] = 12;
+    grid[8][8] = 9;
+    const Solve result = solve(grid);
+    EXPECT_EQ(result.report.emptyCells, 78);
+    EXPECT_EQ(result.report.rounds, 2);
+    const std::string zeros = "zeros = 78\n\n";
+    const std::size_t first = result.trace.find(zeros);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(result.trace.find(zeros, first + 1), result.trace.size() - zeros.size());
 }
 
 TEST(SolvePuzzle, AnEmptyGridStallsInTheSecondRound) {

@@ -4,17 +4,33 @@
 // part of the dialogue runs in-process.
 
 #include "console/console.hpp"
+#include "text_capture.hpp"
 
 #include <iterator>
 #include <sstream>
 #include <string>
 
 struct TestConsole {
-    explicit TestConsole(const std::string& typed) : in(typed) {}
+    explicit TestConsole(const std::string& typed, sudoku::ConsoleSettings settings = {})
+        : in(typed), console(in, outSink, errSink, settings) {}
+
+    // One output channel as the test reads it: everything the program has printed to it.
+    struct Channel {
+        sudoku::TextWriter& writer;
+        StringSink& sink;
+
+        std::string str() {
+            writer.flush();
+            return sink.written;
+        }
+    };
+
     std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    sudoku::Console console{in, out, err};
+    StringSink outSink;
+    StringSink errSink;
+    sudoku::Console console;
+    Channel out{console.out, outSink};
+    Channel err{console.err, errSink};
 
     // What is left of the typed input.
     std::string rest() { return {std::istreambuf_iterator<char>(in), {}}; }

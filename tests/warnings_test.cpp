@@ -4,6 +4,7 @@
 #include "puzzle_text.hpp"
 #include "run_dialogue.hpp"
 #include "test_console.hpp"
+#include "text_capture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -89,11 +90,8 @@ TEST(RuleWarnings, EachBrokenRuleIsNamedOnStandardErrorInOrder) {
         ASSERT_TRUE(sudoku::enterPuzzle(test.console, grid, solutions)) << c.what;
 
         EXPECT_EQ(test.err.str(), c.warnings) << c.what;
-        std::ostringstream board;
-        {
-            sudoku::TextWriter text(board);
-            sudoku::printGrid(text, before);
-        }
+        TextCapture board;
+        sudoku::printGrid(board.text, before);
         EXPECT_EQ(test.out.str(), expected::modeQuestion + expected::enteredTitle + board.str() +
                                       expected::confirmQuestion)
             << c.what;
@@ -217,10 +215,13 @@ TEST(Hints, TheHintComesBetweenTheReportAndTheBoardQuestion) {
         typedRows(
             "..3..6.2..1....7....5.2...9.....5........9...2...7863.8.....9..9..73..8.1.6......") +
         "y n n");
-    std::ostringstream both;
-    sudoku::Console console{in, both, both, false, nullptr, true};
-    EXPECT_EQ(sudoku::runPuzzleLoop(console), 0);
-    const std::string text = both.str();
+    StringSink both;
+    std::string text;
+    {
+        sudoku::Console console(in, both, both, {.channelsMeet = true});
+        EXPECT_EQ(sudoku::runPuzzleLoop(console), 0);
+    }
+    text = both.written;
     const std::string hintLine = "hint: row H has one place for 6: cell H9\n";
     const std::size_t at = text.find(hintLine);
     ASSERT_NE(at, std::string::npos);

@@ -11,11 +11,11 @@
 #include "dialogue/puzzle_loop.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <istream>
-#include <ostream>
 #include <streambuf>
 #include <string_view>
 
@@ -27,47 +27,31 @@ namespace {
 // and with the sanitizers, against 10,415 and 3,186 with 64 KB.)
 constexpr long long outputAllowance = 24LL * 1024;
 
-// Keeps the last bytes written and counts the lines that begin with a prefix. Written through
-// its own buffer, so that the program's small writes cost no virtual call each.
-class TailSink : public std::streambuf {
+// Keeps the last bytes written and counts the lines that begin with one of some prefixes.
+class TailSink : public sudoku::OutputSink {
   public:
-    explicit TailSink(std::string_view linePrefix) : linePrefix_(linePrefix) {
-        setp(buffer_, buffer_ + sizeof buffer_);
+    TailSink() = default;
+    explicit TailSink(std::array<std::string_view, 2> linePrefixes) : prefixes_(linePrefixes) {}
+
+    bool write(const char* text, std::size_t length) override {
+        take(text, static_cast<std::ptrdiff_t>(length));
+        return true;
     }
 
-    // The last bytes written (up to tailSize of them), once the buffer has been taken in.
-    [[nodiscard]] std::string_view tail() {
-        sync();
+    // The last bytes written (up to tailSize of them).
+    [[nodiscard]] std::string_view tail() const {
         return {tail_, static_cast<std::size_t>(tailLength_)};
     }
-    [[nodiscard]] int linesWithPrefix() {
-        sync();
-        return matches_;
-    }
-    [[nodiscard]] long long written() const { return taken_ + (pptr() - pbase()); }
-
-  protected:
-    int_type overflow(int_type ch) override {
-        sync();
-        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
-            *pptr() = traits_type::to_char_type(ch);
-            pbump(1);
-        }
-        return traits_type::not_eof(ch);
-    }
-
-    int sync() override {
-        take(pbase(), pptr() - pbase());
-        setp(buffer_, buffer_ + sizeof buffer_);
-        return 0;
-    }
+    [[nodiscard]] int linesWithPrefix() const { return matches_; }
+    [[nodiscard]] long long written() const { return taken_; }
 
   private:
     static constexpr int tailSize = 512;
+    static constexpr int lineStartSize = 32;
 
     void take(const char* text, std::ptrdiff_t length) {
         taken_ += length;
-        if (!linePrefix_.empty()) {
+        if (!prefixes_[0].empty()) {
             countPrefixedLines(text, length);
         }
         const std::ptrdiff_t keep = std::min<std::ptrdiff_t>(length, tailSize);
@@ -77,42 +61,50 @@ class TailSink : public std::streambuf {
         tailLength_ = static_cast<int>(kept + keep);
     }
 
-    // The error channel is short: its lines are followed character by character.
+    // The error channel is short: its lines are followed character by character, and each
+    // line's start is matched against the prefixes when the line ends.
     void countPrefixedLines(const char* text, std::ptrdiff_t length) {
         for (std::ptrdiff_t i = 0; i < length; ++i) {
-            const char ch = text[i];
-            if (linePosition_ >= 0 && linePosition_ < static_cast<int>(linePrefix_.size())) {
-                const bool same = ch == linePrefix_[static_cast<std::size_t>(linePosition_)];
-                linePosition_ = same ? linePosition_ + 1 : -1;
-                matches_ += static_cast<int>(linePosition_ == static_cast<int>(linePrefix_.size()));
-            }
-            if (ch == '\n') {
-                linePosition_ = 0;
+            if (text[i] == '\n') {
+                const std::string_view start(lineStart_, static_cast<std::size_t>(lineLength_));
+                for (const std::string_view prefix : prefixes_) {
+                    matches_ += static_cast<int>(!prefix.empty() && start.starts_with(prefix));
+                }
+                lineLength_ = 0;
+            } else if (lineLength_ < lineStartSize) {
+                lineStart_[lineLength_++] = text[i];
             }
         }
     }
 
-    std::string_view linePrefix_;
-    char buffer_[4096];
+    std::array<std::string_view, 2> prefixes_{};
     char tail_[tailSize] = {};
     int tailLength_ = 0;
     long long taken_ = 0;
-    int linePosition_ = 0;
+    char lineStart_[lineStartSize] = {};
+    int lineLength_ = 0;
     int matches_ = 0;
 };
 
 // Hands the fuzz input to the program in place, a slice at a time, and ends it early once the
-// dialogue has written its allowance.
+// dialogue has written its allowance. Like the program's own input buffer, it shows the pending
+// output before it takes the next slice.
 class InputView : public std::streambuf {
   public:
     InputView(const std::uint8_t* data, std::size_t size, const TailSink& output)
         : next_(reinterpret_cast<char*>(const_cast<std::uint8_t*>(data))), end_(next_ + size),
           output_(output) {}
 
+    void showBeforeReading(sudoku::Console& console) { console_ = &console; }
+
   protected:
     int_type underflow() override {
         if (gptr() < egptr()) {
             return traits_type::to_int_type(*gptr());
+        }
+        if (console_ != nullptr) {
+            console_->out.flush();
+            console_->err.flush();
         }
         if (next_ == end_ || output_.written() > outputAllowance) {
             return traits_type::eof();
@@ -128,6 +120,7 @@ class InputView : public std::streambuf {
     char* next_;
     char* const end_;
     const TailSink& output_;
+    sudoku::Console* console_ = nullptr;
 };
 
 bool endsWith(std::string_view text, std::string_view end) {
@@ -143,17 +136,23 @@ void require(bool holds) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    TailSink outSink("");
-    TailSink errSink("sudoku-helper: ");
+    TailSink outSink;
+    // A stop report is one of these lines; every other line the program may write to the error
+    // channel is a notice that lets the dialogue go on.
+    TailSink errSink({{"sudoku-helper: input ended", "sudoku-helper: could not"}});
     InputView input(data, size, outSink);
     std::istream in(&input);
-    std::ostream out(&outSink);
-    std::ostream err(&errSink);
-    sudoku::Console console{in, out, err};
-
-    const int status = sudoku::runPuzzleLoop(console);
-    out.flush();
-    err.flush();
+    // The first byte's two low bits also say how the console meets the world, so the fuzzer
+    // reaches the terminal's skips and the notices' both flush rules (r and R: channels meet; i
+    // and I: a terminal; a blank: neither).
+    const int mode = size > 0 ? data[0] & 3 : 0;
+    int status = 0;
+    {
+        sudoku::Console console(in, outSink, errSink,
+                                {.atTerminal = (mode & 1) != 0, .channelsMeet = (mode & 2) != 0});
+        input.showBeforeReading(console);
+        status = sudoku::runPuzzleLoop(console);
+    }
 
     const std::string_view outTail = outSink.tail();
     const std::string_view errTail = errSink.tail();

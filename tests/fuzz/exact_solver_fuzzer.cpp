@@ -6,8 +6,8 @@
 // sparse grids, whose count is then left unchecked rather than timing out.
 
 #include "../brute_force.hpp"
+#include "advice/exact_solver.hpp"
 #include "board/grid.hpp"
-#include "solver/exact_solver.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -13,7 +13,8 @@ enum class SolutionCount { none, one, several };
 
 struct Solutions {
     SolutionCount count = SolutionCount::none;
-    Grid solution{}; // the only solution, when count is one; otherwise unspecified
+    Grid solution{};     // the only solution, when count is one; otherwise unspecified
+    int branchPoints{0}; // how many times the search had to guess (a figure for the benchmark)
 };
 
 // Counts the grids that complete `givens` and obey the rules, up to two. Givens that break the

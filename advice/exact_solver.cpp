@@ -1,0 +1,334 @@
+#include "advice/exact_solver.hpp"
+
+#include "board/number_sets.hpp"
+#include "board/units.hpp"
+
+#include <bit>
+
+namespace sudoku {
+
+namespace {
+
+// The grid is kept as bit sets of cells, one word per band (three rows, 27 cells): bit
+// (row % 3) * 9 + column of band row / 3. For each number, one set says where it may still go
+// and another where it stands. Filling a cell then takes a few word operations instead of a
+// walk over its 20 peers, and a unit's places for a number are a mask away.
+//
+// Numbers are kept here as digits 0..8, the digit d standing for the number d + 1, so that they
+// index the per-number sets directly.
+constexpr int bandCount = 3;
+constexpr int bandCells = 27;
+constexpr int digitCount = boardSize;
+constexpr unsigned wholeBand = (1U << bandCells) - 1;
+constexpr unsigned rowBits = 0x1FF;
+
+// A cell as its band and its bit in the band's word.
+struct BandCell {
+    int band;
+    int bit;
+};
+
+constexpr BandCell bandCellOf(Cell cell) {
+    return {cell.row / boxSize, cell.row % boxSize * boardSize + cell.column};
+}
+
+// The cells of each band that share a unit with a cell (band, bit), and the cell itself.
+struct Peers {
+    unsigned ofCell[bandCount][bandCells][bandCount];
+};
+
+constexpr Peers peers = [] {
+    Peers all{};
+    for (const Unit& unit : units) {
+        for (const Cell cell : unit.cells) {
+            const BandCell at = bandCellOf(cell);
+            for (const Cell other : unit.cells) {
+                const BandCell peer = bandCellOf(other);
+                all.ofCell[at.band][at.bit][peer.band] |= 1U << peer.bit;
+            }
+        }
+    }
+    return all;
+}();
+
+// The cells of box 0..2 of a band (the box's third of the band's three rows).
+constexpr unsigned boxOfBand(int box) {
+    const unsigned rowPart = 0x7U << (3 * box);
+    return rowPart | rowPart << boardSize | rowPart << (2 * boardSize);
+}
+
+// A search state, copied at every branch of the search.
+struct SearchState {
+    unsigned possible[digitCount][bandCount]; // where each digit may still go
+    unsigned placed[digitCount][bandCount];   // where each digit stands
+    unsigned open[bandCount];                 // the empty cells
+};
+
+// What one step of propagation found.
+enum class Step { stuck, progressed, contradiction };
+
+// Whether no cell is empty.
+bool isFull(const SearchState& state) {
+    return (state.open[0] | state.open[1] | state.open[2]) == 0;
+}
+
+// Puts a digit in an empty cell: no other digit may go there, and the digit may no longer go
+// anywhere else in the cell's units.
+void place(SearchState& state, int digit, BandCell at) {
+    const unsigned cell = 1U << at.bit;
+    for (auto& places : state.possible) {
+        places[at.band] &= ~cell;
+    }
+    state.placed[digit][at.band] |= cell;
+    state.open[at.band] &= ~cell;
+    const unsigned(&seen)[bandCount] = peers.ofCell[at.band][at.bit];
+    for (int b = 0; b < bandCount; ++b) {
+        state.possible[digit][b] &= ~seen[b];
+    }
+}
+
+// Fills every empty cell that has a single candidate.
+Step fillSingleCandidates(SearchState& state) {
+    Step step = Step::stuck;
+    for (int band = 0; band < bandCount; ++band) {
+        Tally<unsigned> digits; // cells where some digit may go, and where two or more may
+        for (const auto& places : state.possible) {
+            digits.add(places[band]);
+        }
+        if ((state.open[band] & ~digits.once) != 0) {
+            return Step::contradiction;
+        }
+        for (unsigned singles = digits.single(); singles != 0; singles &= singles - 1) {
+            const int bit = std::countr_zero(singles);
+            int digit = 0;
+            while (digit < digitCount && (state.possible[digit][band] >> bit & 1U) == 0) {
+                ++digit;
+            }
+            if (digit == digitCount) {
+                return Step::contradiction; // a neighbour just took its only candidate
+            }
+            place(state, digit, {band, bit});
+            step = Step::progressed;
+        }
+    }
+    return step;
+}
+
+// Fills the single place of a digit in a unit, given the unit's places and where the digit
+// stands in it, as masks of one band's word.
+Step fillSinglePlace(SearchState& state, int digit, int band, unsigned places, unsigned standing) {
+    if (standing != 0) {
+        return Step::stuck;
+    }
+    if (places == 0) {
+        return Step::contradiction;
+    }
+    if (!isSingle(static_cast<int>(places))) {
+        return Step::stuck;
+    }
+    place(state, digit, {band, std::countr_zero(places)});
+    return Step::progressed;
+}
+
+// Fills the digit's single places in the rows and boxes of every band.
+Step fillSinglePlacesInBands(SearchState& state, int digit) {
+    // References, not copies: filling one unit's place changes the next unit's.
+    const unsigned(&possible)[bandCount] = state.possible[digit];
+    const unsigned(&placed)[bandCount] = state.placed[digit];
+    bool progressed = false;
+    for (int band = 0; band < bandCount; ++band) {
+        for (int k = 0; k < boxSize; ++k) {
+            for (const unsigned unit : {rowBits << (boardSize * k), boxOfBand(k)}) {
+                const Step step =
+                    fillSinglePlace(state, digit, band, possible[band] & unit, placed[band] & unit);
+                if (step == Step::contradiction) {
+                    return step;
+                }
+                progressed |= step == Step::progressed;
+            }
+        }
+    }
+    return progressed ? Step::progressed : Step::stuck;
+}
+
+// Fills the digit's single places in the columns, which run across the bands: the nine rows'
+// places are folded onto the nine columns.
+Step fillSinglePlacesInColumns(SearchState& state, int digit) {
+    const unsigned(&possible)[bandCount] = state.possible[digit];
+    Tally<unsigned> rows; // columns where some row has a place, and where two or more do
+    unsigned standing = 0;
+    for (int band = 0; band < bandCount; ++band) {
+        for (int k = 0; k < boxSize; ++k) {
+            rows.add(possible[band] >> (boardSize * k) & rowBits);
+            standing |= state.placed[digit][band] >> (boardSize * k) & rowBits;
+        }
+    }
+    if ((rows.once | standing) != rowBits) {
+        return Step::contradiction;
+    }
+    Step step = Step::stuck;
+    for (unsigned singles = rows.single() & ~standing; singles != 0; singles &= singles - 1) {
+        const unsigned column = 1U << std::countr_zero(singles);
+        const unsigned spread = column | column << boardSize | column << (2 * boardSize);
+        for (int band = 0; band < bandCount; ++band) {
+            if (const unsigned cell = possible[band] & spread; cell != 0) {
+                place(state, digit, {band, std::countr_zero(cell)});
+                step = Step::progressed;
+                break;
+            }
+        }
+    }
+    return step;
+}
+
+// Fills every digit that has a single place in a row, a box or a column.
+Step fillSinglePlaces(SearchState& state) {
+    bool progressed = false;
+    for (int digit = 0; digit < digitCount; ++digit) {
+        const Step inBands = fillSinglePlacesInBands(state, digit);
+        if (inBands == Step::contradiction) {
+            return inBands;
+        }
+        const Step inColumns = fillSinglePlacesInColumns(state, digit);
+        if (inColumns == Step::contradiction) {
+            return inColumns;
+        }
+        progressed |= inBands == Step::progressed || inColumns == Step::progressed;
+    }
+    return progressed ? Step::progressed : Step::stuck;
+}
+
+// Fills single candidates and single places until there are none. False on a contradiction.
+bool propagate(SearchState& state) {
+    for (;;) {
+        if (isFull(state)) {
+            return true;
+        }
+        Step step = fillSingleCandidates(state);
+        if (step == Step::stuck) {
+            step = fillSinglePlaces(state);
+        }
+        if (step != Step::progressed) {
+            return step == Step::stuck;
+        }
+    }
+}
+
+// The empty cell to branch on: one with two candidates when there is one, otherwise the first
+// empty cell with the fewest.
+BandCell chooseCell(const SearchState& state) {
+    BandCell chosen{0, 0};
+    int fewest = digitCount + 1;
+    for (int b = 0; b < bandCount; ++b) {
+        Tally<unsigned> digits;
+        unsigned more = 0; // cells where three or more digits may go
+        for (const auto& places : state.possible) {
+            more |= digits.twice & places[b];
+            digits.add(places[b]);
+        }
+        if (const unsigned pairs = digits.twice & ~more; pairs != 0) {
+            return {b, std::countr_zero(pairs)};
+        }
+        for (unsigned open = state.open[b]; open != 0; open &= open - 1) {
+            const int at = std::countr_zero(open);
+            int count = 0;
+            for (const auto& places : state.possible) {
+                count += static_cast<int>(places[b] >> at & 1U);
+            }
+            if (count < fewest) {
+                fewest = count;
+                chosen = {b, at};
+            }
+        }
+    }
+    return chosen;
+}
+
+// Writes a full state into a grid.
+void copySolution(const SearchState& state, Grid& grid) {
+    for (int digit = 0; digit < digitCount; ++digit) {
+        for (int band = 0; band < bandCount; ++band) {
+            for (unsigned cells = state.placed[digit][band]; cells != 0; cells &= cells - 1) {
+                const int bit = std::countr_zero(cells);
+                grid[band * boxSize + bit / boardSize][bit % boardSize] = digit + 1;
+            }
+        }
+    }
+}
+
+// What the search has found so far.
+struct Found {
+    int count = 0; // stops at two
+    int branchPoints = 0;
+    Grid& first;
+};
+
+// Searches the state's completions, adding to the count and keeping the first one found.
+void search(SearchState& state, Found& found) {
+    if (!propagate(state)) {
+        return;
+    }
+    if (isFull(state)) {
+        if (found.count++ == 0) {
+            copySolution(state, found.first);
+        }
+        return;
+    }
+    ++found.branchPoints;
+    const BandCell at = chooseCell(state);
+    for (int digit = 0; digit < digitCount && found.count < 2; ++digit) {
+        if ((state.possible[digit][at.band] >> at.bit & 1U) != 0) {
+            SearchState branch = state;
+            place(branch, digit, at);
+            search(branch, found);
+        }
+    }
+}
+
+// The state of the givens; false when the givens break the rules.
+bool startState(const Grid& givens, SearchState& state) {
+    for (int digit = 0; digit < digitCount; ++digit) {
+        for (int band = 0; band < bandCount; ++band) {
+            state.possible[digit][band] = wholeBand;
+            state.placed[digit][band] = 0;
+        }
+    }
+    for (unsigned& open : state.open) {
+        open = wholeBand;
+    }
+    for (int r = 0; r < boardSize; ++r) {
+        for (int c = 0; c < boardSize; ++c) {
+            const int value = givens[r][c];
+            if (value == 0) {
+                continue;
+            }
+            const BandCell at = bandCellOf({r, c});
+            // A given must be a number 1 to 9 that its units have left to the cell: this is
+            // what finds a number given twice in a unit, even on a full grid.
+            if (numberBit(value) == 0 || (state.possible[value - 1][at.band] >> at.bit & 1U) == 0) {
+                return false;
+            }
+            place(state, value - 1, at);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Solutions countSolutions(const Grid& givens) {
+    Solutions solutions;
+    SearchState state;
+    if (!startState(givens, state)) {
+        return solutions;
+    }
+    Found found{0, 0, solutions.solution};
+    search(state, found);
+    solutions.count = found.count == 0   ? SolutionCount::none
+                      : found.count == 1 ? SolutionCount::one
+                                         : SolutionCount::several;
+    solutions.branchPoints = found.branchPoints;
+    return solutions;
+}
+
+} // namespace sudoku
