@@ -1,9 +1,9 @@
 #include "dialogue/puzzle_loop.hpp"
 
 #include "advice/exact_solver.hpp"
-#include "advice/hint.hpp"
 #include "board/board_picture.hpp"
 #include "board/grid.hpp"
+#include "dialogue/hint_lines.hpp"
 #include "dialogue/puzzle_entry.hpp"
 #include "solver/solve_puzzle.hpp"
 
@@ -14,27 +14,6 @@ namespace {
 void printBanner(TextWriter& out) {
     out << "\t\t\t Sudoku Program \n\n"
         << "\t\tThis program figures out a sudoku puzzle.\n\n";
-}
-
-// Prints the hint for a grid the techniques stalled on.
-void printHint(Console& console, const Grid& grid, const Grid& solution) {
-    const Hint hint = findHint(grid, solution);
-    Notice notice(console);
-    notice << "hint: ";
-    switch (hint.kind) {
-    case Hint::Kind::placeInRow:
-        notice << "row " << RowLetter[hint.cell.row] << " has one place for " << hint.number << ":";
-        break;
-    case Hint::Kind::placeInColumn:
-        notice << "column " << hint.cell.column + 1 << " has one place for " << hint.number << ":";
-        break;
-    case Hint::Kind::fromSolution:
-        notice << "no row, column or box has one place for a number, and no cell has one "
-                  "candidate; the only solution puts "
-               << hint.number << " in";
-        break;
-    }
-    notice << " cell " << RowLetter[hint.cell.row] << hint.cell.column + 1 << '\n';
 }
 
 // Solves the accepted grid, prints the report (with a hint on the error channel when the

@@ -57,22 +57,28 @@ TEST(RealPuzzles, FilledCellsMatchTheSolutionAndTheReportMatchesTheBoard) {
             ASSERT_EQ(board[i], puzzle.solution[i]) << puzzle.givens << " cell " << i;
         }
         EXPECT_EQ(lastFigure(run.out, "repeat = "), empty) << puzzle.givens;
-        // A stall gets one hint, naming an empty cell and the number the solution puts there.
+        // A stall gets one hint, whose last line names an empty cell and the number the
+        // solution puts there.
         if (empty == 0) {
             EXPECT_EQ(run.err, "") << puzzle.givens;
         } else {
-            EXPECT_TRUE(run.err.starts_with("hint: ")) << puzzle.givens << ": " << run.err;
-            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << puzzle.givens;
-            const std::size_t cellAt = run.err.rfind("cell ");
+            ASSERT_TRUE(run.err.ends_with("\n")) << puzzle.givens;
+            const std::string last = run.err.substr(run.err.rfind('\n', run.err.size() - 2) + 1);
+            EXPECT_TRUE(last.starts_with("hint: ")) << puzzle.givens << ": " << run.err;
+            const std::size_t cellAt = last.rfind("cell ");
             ASSERT_NE(cellAt, std::string::npos) << run.err;
-            const int cell = (run.err[cellAt + 5] - 'A') * 9 + (run.err[cellAt + 6] - '1');
+            const int cell = (last[cellAt + 5] - 'A') * 9 + (last[cellAt + 6] - '1');
             ASSERT_TRUE(cell >= 0 && cell < 81) << run.err;
             EXPECT_EQ(board[static_cast<std::size_t>(cell)], '_') << run.err;
-            const std::size_t numberAt = run.err.find_first_of(
-                "123456789",
-                run.err.find(run.err.find("puts ") != std::string::npos ? "puts " : "for "));
-            EXPECT_EQ(run.err[numberAt], puzzle.solution[static_cast<std::size_t>(cell)])
-                << run.err;
+            std::size_t numberAt = std::string::npos;
+            for (const char* before : {"candidate: ", "puts ", "for "}) {
+                if (const std::size_t at = last.find(before); at != std::string::npos) {
+                    numberAt = at + std::string(before).size();
+                    break;
+                }
+            }
+            ASSERT_NE(numberAt, std::string::npos) << run.err;
+            EXPECT_EQ(last[numberAt], puzzle.solution[static_cast<std::size_t>(cell)]) << run.err;
         }
         EXPECT_EQ(lastFigure(run.out, "zeros = "), empty) << puzzle.givens;
         // A simple puzzle needs nothing but single candidates, which technique 1 finds.

@@ -188,10 +188,11 @@ TEST(Hints, AStallOnAPuzzleWithOneSolutionPointsAtTheNextCell) {
         {"a number with one place in a column",
          ".18..2..97.4..9.51.5..8.7.2....6.........8.9..9.4.7..6.....51.....7.....5..8.1..7",
          "hint: column 1 has one place for 2: cell G1\n"},
-        {"no single place or candidate anywhere",
+        {"no single place or candidate until a hidden pair clears two cells",
          ".1........75.3...4......8.9....5.....5.....17.63..85..9.........8..1.3....6.9..5.",
-         "hint: no row, column or box has one place for a number, and no cell has one "
-         "candidate; the only solution puts 2 in cell A7\n"},
+         "hint: in row C, 1 and 5 can go only in C4 and C6, so C4 and C6 cannot hold 2, 4, 6 "
+         "or 7 (hidden pair)\n"
+         "hint: then row C has one place for 7: cell C8\n"},
         {"a puzzle the techniques finish",
          "...2.....2..4.9............16.8..9.258.9...6.....5..8..5.6..1..61...24933....4.26", ""},
         {"a stall on a grid with two completions", twoCompletions(), expected::severalSolutions},

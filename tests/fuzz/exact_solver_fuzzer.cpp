@@ -9,31 +9,18 @@
 #include "advice/exact_solver.hpp"
 #include "board/grid.hpp"
 
+#include "full_grids.hpp"
+
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-constexpr const char* fullGrids[] = {
-    "791238645235469817846715239163847952587921364924356781452693178618572493379184526",
-    "693128475845736921712945836359267148486319257127854693534682719278591364961473582",
-    "625837941974512386183649257396275418857194632412368579768953124549721863231486795",
-    "693784512487512936125963874932651487568247391741398625319475268856129743274836159",
-};
-
-void require(bool holds) {
-    if (!holds) {
-        __builtin_trap();
-    }
-}
-
-} // namespace
+using fuzzing::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) {
+    const char* full = fuzzing::fullGridFor(data, size);
+    if (full == nullptr) {
         return 0;
     }
-    const char* full = fullGrids[data[0] % std::size(fullGrids)];
     sudoku::Grid givens{};
     for (int i = 0; i < 81; ++i) {
         const std::size_t at = static_cast<std::size_t>(i) + 1;
