@@ -42,17 +42,16 @@ class TokenExcerpt {
         }
     }
 
+    // Drops blanks at the end, unless the excerpt was cut short.
+    void trimEnd() {
+        while (!cut_ && length_ > 0 && isBlank(text_[length_ - 1])) {
+            --length_;
+        }
+    }
+
     // Prints the excerpt with bytes outside printable ASCII as \xNN.
     void printTo(Notice& out) const {
-        constexpr char hex[] = "0123456789ABCDEF";
-        for (int i = 0; i < length_; ++i) {
-            const auto byte = static_cast<unsigned char>(text_[i]);
-            if (byte >= 0x20 && byte < 0x7f) {
-                out << text_[i];
-            } else {
-                out << "\\x" << hex[byte >> 4] << hex[byte & 0xf];
-            }
-        }
+        out << Printable{std::string_view(text_, static_cast<std::size_t>(length_))};
         if (cut_) {
             out << "...";
         }
@@ -119,13 +118,16 @@ void reportUnreadable(Console& console, const TokenExcerpt& excerpt, std::string
     notice << "\" as " << expected << " while waiting for " << awaited << '\n';
 }
 
-// Reports a token that is not a number in range as skipped; the dialogue's output is untouched.
-void reportSkipped(Console& console, const TokenExcerpt& excerpt, std::string_view awaited,
-                   std::string_view expected) {
-    Notice notice(console);
-    notice << "sudoku-helper: skipped \"";
-    excerpt.printTo(notice);
-    notice << "\": not " << expected << "; the next number typed is " << awaited << '\n';
+// Drops the rest of the line after a skipped token, through its line feed, into the excerpt.
+void dropRestOfLine(std::streambuf& in, TokenExcerpt& dropped) {
+    for (int ch = in.sgetc(); ch != endOfInput; ch = in.snextc()) {
+        if (ch == '\n') {
+            in.sbumpc();
+            break;
+        }
+        dropped.add(ch);
+    }
+    dropped.trimEnd();
 }
 
 // What scanning for a number found.
@@ -176,6 +178,19 @@ Notice::~Notice() {
     }
 }
 
+Notice& Notice::operator<<(Printable text) {
+    constexpr char hex[] = "0123456789ABCDEF";
+    for (const char ch : text.text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte < 0x7f) {
+            console_.err << ch;
+        } else {
+            console_.err << "\\x" << hex[byte >> 4] << hex[byte & 0xf];
+        }
+    }
+    return *this;
+}
+
 bool inputFailed(const Console& console) {
     return console.source != nullptr && console.source->readError() != 0;
 }
@@ -184,11 +199,21 @@ bool dialogueBroken(const Console& console) {
     return inputFailed(console) || console.out.failed();
 }
 
-std::optional<char> readAnswer(Console& console, std::string_view awaited) {
+namespace {
+
+// Consumes and returns the next non-blank character, or returns endOfInput; sets `afterBlanks`
+// when blanks came before it.
+int takeCharacter(std::streambuf& in, bool& afterBlanks) {
+    afterBlanks = isBlank(in.sgetc());
+    return takeCharacter(in);
+}
+
+// Takes the next character, reporting a stop at the end of input unless it is an answer there.
+std::optional<char> takeOrStop(Console& console, std::string_view awaited, bool& afterBlanks) {
     if (stopOnFailedOutput(console)) {
         return std::nullopt;
     }
-    const int ch = takeCharacter(*console.in.rdbuf());
+    const int ch = takeCharacter(*console.in.rdbuf(), afterBlanks);
     if (ch != endOfInput) {
         return static_cast<char>(ch);
     }
@@ -200,30 +225,125 @@ std::optional<char> readAnswer(Console& console, std::string_view awaited) {
     return std::nullopt;
 }
 
-bool readNumber(Console& console, std::string_view awaited, int& number) {
+// Notes the word an answer begins: the answer and the letters typed right after it, which are
+// still in the input's buffer (a terminal hands over a whole line at once). Reading ahead stops
+// where the buffer does, so every letter read can be put back.
+void noteAnswerWord(Console& console, char answer) {
+    Console::AnswerWord& word = console.answerWord;
+    word.length = 0;
+    word.taken = 1;
+    word.text[word.length++] = answer;
+    std::streambuf& in = *console.in.rdbuf();
+    while (word.length < Console::AnswerWord::capacity && in.in_avail() > 0 &&
+           !isBlank(in.sgetc())) {
+        word.text[word.length++] = static_cast<char>(in.sbumpc());
+    }
+    for (int i = word.length - 1; i > 0; --i) {
+        in.sputbackc(word.text[i]);
+    }
+}
+
+} // namespace
+
+std::optional<char> readAnswer(Console& console, std::string_view awaited) {
+    bool afterBlanks = false;
+    const auto answer = takeOrStop(console, awaited, afterBlanks);
+    if (!answer || !console.atTerminal) {
+        return answer;
+    }
+    Console::AnswerWord& word = console.answerWord;
+    if (afterBlanks || word.taken >= word.length) {
+        noteAnswerWord(console, *answer);
+        return answer;
+    }
+    ++word.taken;
+    Notice(console) << "sudoku-helper: answered with \"" << Printable{std::string_view(&*answer, 1)}
+                    << "\", left over from \""
+                    << Printable{std::string_view(word.text, static_cast<std::size_t>(word.length))}
+                    << "\"\n";
+    return answer;
+}
+
+std::optional<char> readCharacter(Console& console, std::string_view awaited) {
+    bool afterBlanks = false;
+    console.answerWord.length = 0;
+    return takeOrStop(console, awaited, afterBlanks);
+}
+
+bool lineEnded(Console& console) {
+    if (!console.atTerminal) {
+        return false;
+    }
+    std::streambuf& in = *console.in.rdbuf();
+    while (in.in_avail() > 0 && in.sgetc() != '\n' && isBlank(in.sgetc())) {
+        in.sbumpc();
+    }
+    return in.in_avail() <= 0 || in.sgetc() == '\n';
+}
+
+namespace {
+
+// Why a number read at a terminal is skipped: what it is not, naming the token.
+void printSkipReason(Notice& notice, Scan scan, const TokenExcerpt& token,
+                     std::string_view cellRange) {
+    if (scan == Scan::number || (scan == Scan::outOfRange && !cellRange.empty())) {
+        notice << cellRange;
+        return;
+    }
+    notice << "\"";
+    token.printTo(notice);
+    notice << (scan == Scan::outOfRange ? "\" is not a number from -2147483648 to 2147483647"
+                                        : "\" is not a number");
+}
+
+// Skips a bad token at a terminal with the rest of its line, saying what was dropped, why, and
+// what to type next.
+void skipAtTerminal(Console& console, Scan scan, const TokenExcerpt& token,
+                    const NumberRead& purpose) {
+    std::streambuf& in = *console.in.rdbuf();
+    TokenExcerpt dropped = token;
+    dropRestOfLine(in, dropped);
+    Notice notice(console);
+    notice << "sudoku-helper: skipped \"";
+    dropped.printTo(notice);
+    notice << "\": ";
+    printSkipReason(notice, scan, token, purpose.cellRange);
+    notice << "; " << purpose.retype << '\n';
+}
+
+} // namespace
+
+bool readNumber(Console& console, const NumberRead& purpose, int& number) {
+    console.answerWord.length = 0;
     if (stopOnFailedOutput(console)) {
         return false;
     }
     std::streambuf& in = *console.in.rdbuf();
     for (;;) {
-        TokenExcerpt excerpt;
-        const Scan scan = scanNumber(in, excerpt, number);
-        if (scan == Scan::number) {
-            return true;
-        }
+        TokenExcerpt token;
+        int scanned = number;
+        const Scan scan = scanNumber(in, token, scanned);
         if (scan == Scan::endOfInput) {
-            reportEndOfInput(console, awaited);
+            reportEndOfInput(console, purpose.awaited);
             return false;
         }
-        finishToken(in, excerpt);
-        const std::string_view expected =
-            scan == Scan::outOfRange ? "a number from -2147483648 to 2147483647" : "a number";
+        const bool inCellRange = static_cast<unsigned>(scanned) <= 9U;
+        if (scan == Scan::number &&
+            (!console.atTerminal || purpose.cellRange.empty() || inCellRange)) {
+            number = scanned;
+            return true;
+        }
+        if (scan != Scan::number) {
+            finishToken(in, token);
+        }
         if (!console.atTerminal) {
-            reportUnreadable(console, excerpt, awaited, expected);
+            reportUnreadable(console, token, purpose.awaited,
+                             scan == Scan::outOfRange ? "a number from -2147483648 to 2147483647"
+                                                      : "a number");
             return false;
         }
         // Every skip consumes at least one character, so the reads go on only while input does.
-        reportSkipped(console, excerpt, awaited, expected);
+        skipAtTerminal(console, scan, token, purpose);
     }
 }
 

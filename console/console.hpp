@@ -43,6 +43,20 @@ struct Console {
     bool atTerminal;
     bool channelsMeet;
     const FdInputBuffer* source;
+
+    // The word the last question's answer began, at a terminal, and how much of it the answers
+    // have taken: its other letters answer the next questions, and each such answer is named.
+    struct AnswerWord {
+        static constexpr int capacity = 24;
+        char text[capacity] = {};
+        int length = 0;
+        int taken = 0;
+    } answerWord;
+};
+
+// Text the user typed, to be shown in a notice: bytes outside printable ASCII appear as \xNN.
+struct Printable {
+    std::string_view text;
 };
 
 // One notice on the error channel (a warning, a hint, a skipped typo, a stop report), written
@@ -61,6 +75,7 @@ class Notice {
         console_.err << text;
         return *this;
     }
+    Notice& operator<<(Printable text);
 
   private:
     Console& console_;
@@ -78,17 +93,37 @@ bool dialogueBroken(const Console& console);
 // question, where the end of input is as good as declining.
 constexpr std::string_view endIsAnAnswer;
 
-// Next non-blank character, consuming only it. Nothing at end of input, which is reported as a
-// stop, naming what the dialogue was waiting for (`awaited`), unless that is endIsAnAnswer; and
-// nothing when reading failed, which is always reported.
+// Next non-blank character, consuming only it: the answer to a question. Nothing at end of
+// input, which is reported as a stop, naming what the dialogue was waiting for (`awaited`),
+// unless that is endIsAnAnswer; and nothing when reading failed, which is always reported. At a
+// terminal, an answer that is a letter left over from the word an earlier answer began is named
+// on the error channel.
 std::optional<char> readAnswer(Console& console, std::string_view awaited);
 
+// The same for a character that is not the answer to a question (a position's row letter).
+std::optional<char> readCharacter(Console& console, std::string_view awaited);
+
+// At a terminal, whether nothing but blanks is left of the line typed (consuming those blanks);
+// false elsewhere, where lines mean nothing.
+bool lineEnded(Console& console);
+
+// What a number is read for.
+struct NumberRead {
+    // What the dialogue waits for, for a stop report: "the value for row B, column 4".
+    std::string_view awaited;
+    // What to type after a skip at a terminal: "type row B again from column 4".
+    std::string_view retype;
+    // For a cell's value, the reason a value outside 0 to 9 is skipped at a terminal; empty for
+    // a column number, which may be anything.
+    std::string_view cellRange;
+};
+
 // Reads the next signed 32-bit decimal number into `number`: blanks, an optional sign, digits.
-// Consumes only those; the first non-digit stays in the input. A token that is not such a
-// number is consumed up to the next blank: at a terminal it is skipped, with a line naming it
-// and `awaited`, and the read goes on; otherwise the stop is reported. False, with the stop
-// reported, at end of input or on such a token from piped input; `number` is then left as it
-// was.
-bool readNumber(Console& console, std::string_view awaited, int& number);
+// Consumes only those; the first non-digit stays in the input. From piped input, a token that
+// is not such a number stops the dialogue, with the stop reported. At a terminal, such a token,
+// or a cell value outside 0 to 9, is skipped with the rest of its line, with a line naming what
+// was dropped, why, and what to type next, and the read goes on. False, with the stop reported,
+// at end of input or on a bad token from piped input; `number` is then left as it was.
+bool readNumber(Console& console, const NumberRead& purpose, int& number);
 
 } // namespace sudoku

@@ -117,21 +117,56 @@ bool isTerminator(char rowCharacter) {
 // Overwrites all 81 cells, row by row, nine numbers a row. False when the dialogue stopped.
 bool enterByRows(Console& console, Grid& grid) {
     printRowInstructions(console.out);
-    // Names the cell being read in a stop report; letter and digit are patched per cell.
+    // Name the cell being read; letter and digit are patched per cell.
     char awaited[] = "the value for row ?, column ?";
-    constexpr int letterAt = sizeof("the value for row ") - 1;
-    constexpr int digitAt = sizeof(awaited) - 2;
+    char retype[] = "type row ? again from column ?";
+    constexpr int awaitedLetter = sizeof("the value for row ") - 1;
+    constexpr int retypeLetter = sizeof("type row ") - 1;
+    const NumberRead purpose{
+        {awaited, sizeof awaited - 1},
+        {retype, sizeof retype - 1},
+        "a cell holds one number from 0 to 9 (put a blank between the numbers of a row)"};
     for (int r = 0; r < boardSize; ++r) {
         console.out << RowLetter[r];
-        awaited[letterAt] = RowLetter[r];
+        awaited[awaitedLetter] = RowLetter[r];
+        retype[retypeLetter] = RowLetter[r];
         for (int c = 0; c < boardSize; ++c) {
-            awaited[digitAt] = static_cast<char>('1' + c);
-            if (!readNumber(console, std::string_view(awaited, sizeof awaited - 1), grid[r][c])) {
+            awaited[sizeof awaited - 2] = static_cast<char>('1' + c);
+            retype[sizeof retype - 2] = static_cast<char>('1' + c);
+            if (!readNumber(console, purpose, grid[r][c])) {
                 return false;
             }
         }
     }
     return true;
+}
+
+// Reads a position entry's column number; `row` is -1 when the row letter named none.
+bool readColumn(Console& console, int row, int& column) {
+    char retype[] = "type the column and the value for row ?";
+    const std::string_view unknown = "type the column and the value of this position entry";
+    retype[sizeof retype - 2] = row >= 0 ? RowLetter[row] : '?';
+    const NumberRead purpose{"the column number of a position entry",
+                             row >= 0 ? std::string_view(retype, sizeof retype - 1) : unknown,
+                             {}};
+    return readNumber(console, purpose, column);
+}
+
+// Reads a position entry's value, naming its cell when the row and column name one.
+bool readValue(Console& console, int row, int column, int& value) {
+    char awaited[] = "the value for cell ??";
+    char retype[] = "type the value for cell ??";
+    const bool known = row >= 0 && column >= 1 && column <= boardSize;
+    for (char* name : {awaited + sizeof awaited - 3, retype + sizeof retype - 3}) {
+        name[0] = known ? RowLetter[row] : '?';
+        name[1] = known ? static_cast<char>('0' + column) : '?';
+    }
+    const NumberRead purpose{known ? std::string_view(awaited, sizeof awaited - 1)
+                                   : "the value of a position entry",
+                             known ? std::string_view(retype, sizeof retype - 1)
+                                   : "type the value of this position entry",
+                             "a cell holds one number from 0 to 9"};
+    return readNumber(console, purpose, value);
 }
 
 // Stores values at named positions until a terminator entry. False when the dialogue stopped.
@@ -147,20 +182,24 @@ bool enterByPositions(Console& console, Grid& grid) {
     }
     for (;;) {
         console.out << "Enter your number with its position or enter 0 0 0 if you are done: ";
-        const auto rowCharacter = readAnswer(console, "the row letter of a position entry");
+        const auto rowCharacter = readCharacter(console, "the row letter of a position entry");
         if (!rowCharacter) {
             return false;
         }
+        // At a terminal, a terminator alone on its line ends the entry without its column and
+        // value, which a person would not think to type.
+        if (isTerminator(*rowCharacter) && lineEnded(console)) {
+            return true;
+        }
+        const int row = rowOfLetter(*rowCharacter);
         int column = 0;
         int value = 0;
-        if (!readNumber(console, "the column number of a position entry", column) ||
-            !readNumber(console, "the value of a position entry", value)) {
+        if (!readColumn(console, row, column) || !readValue(console, row, column, value)) {
             return false;
         }
         if (isTerminator(*rowCharacter)) {
             return true;
         }
-        const int row = rowOfLetter(*rowCharacter);
         if (row < 0 || column < 1 || column > boardSize) {
             console.out
                 << "That position is not on the board: rows are A to I and columns 1 to 9.\n";
@@ -191,6 +230,9 @@ bool enterPuzzle(Console& console, Grid& grid, Solutions& solutions) {
             if (!enterByPositions(console, grid)) {
                 return false;
             }
+        } else if (console.atTerminal) {
+            Notice(console) << "sudoku-helper: \"" << Printable{std::string_view(&*mode, 1)}
+                            << "\" is neither r nor i, so no numbers were entered\n";
         }
         console.out << "\n\n"
                     << "\tThis is what you entered...\n";

@@ -26,6 +26,14 @@ bool solveAndReport(Console& console, Grid& grid, const Solutions& solutions) {
     if (report.emptyCells > 0 && solutions.count == SolutionCount::one) {
         printHint(console, grid, solutions.solution);
     }
+    // The warning at the show-back is far up by now: a reminder of what the figures mean.
+    if (solutions.count == SolutionCount::none) {
+        Notice(console) << "warning: no grid completes the numbers entered, so the cells filled "
+                           "may be wrong\n";
+    } else if (solutions.count == SolutionCount::several) {
+        Notice(console) << "warning: more than one grid completes the numbers entered, so the "
+                           "techniques could not fill every cell\n";
+    }
     console.out << "see grid? (y/n): ";
     const auto answer = readAnswer(console, "the answer to \"see grid? (y/n)\"");
     if (!answer) {

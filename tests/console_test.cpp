@@ -17,6 +17,14 @@
 
 namespace {
 
+// A cell's value in row mode, and a position's column number, as the entry dialogue reads them.
+const sudoku::NumberRead cellB8{
+    "the value for row B, column 8", "type row B again from column 8",
+    "a cell holds one number from 0 to 9 (put a blank between the numbers of a row)"};
+const sudoku::NumberRead columnOfA{"the column number of a position entry",
+                                   "type the column and the value for row A", ""};
+const sudoku::NumberRead aValue{"a value", "type a value", "a cell holds one number from 0 to 9"};
+
 TEST(ReadAnswer, TakesOneCharacterAfterAnyBlanks) {
     TestConsole test(" \t\r\n\v\fyes");
     EXPECT_EQ(sudoku::readAnswer(test.console, "x"), 'y');
@@ -59,7 +67,7 @@ TEST(ReadNumber, ReadsSignAndDigitsAndLeavesTheRest) {
     for (const Case& c : cases) {
         TestConsole test(c.typed);
         int number = 0;
-        EXPECT_TRUE(sudoku::readNumber(test.console, "n", number)) << c.typed;
+        EXPECT_TRUE(sudoku::readNumber(test.console, aValue, number)) << c.typed;
         EXPECT_EQ(number, c.value) << c.typed;
         EXPECT_EQ(test.rest(), c.rest) << c.typed;
         EXPECT_EQ(test.out.str(), "") << c.typed;
@@ -91,7 +99,7 @@ TEST(ReadNumber, UnreadableTokensStopWithTheTokenNamed) {
     for (const Case& c : cases) {
         TestConsole test(c.typed);
         int number = 7;
-        EXPECT_FALSE(sudoku::readNumber(test.console, "a value", number)) << c.typed;
+        EXPECT_FALSE(sudoku::readNumber(test.console, aValue, number)) << c.typed;
         EXPECT_EQ(number, 7) << c.typed << ": a failed read changed the number";
         EXPECT_EQ(test.out.str(), "\n") << c.typed;
         EXPECT_EQ(test.err.str(), std::string("sudoku-helper: ") + c.report) << c.typed;
@@ -144,64 +152,125 @@ TEST(TextWriter, ASinkThatRefusesTextMarksTheWriterFailed) {
 
 namespace {
 
-TEST(ReadNumber, AtATerminalUnreadableTokensAreSkippedAndTheReadGoesOn) {
+TEST(ReadNumber, AtATerminalABadTokenIsSkippedWithTheRestOfItsLine) {
     struct Case {
         std::string typed;
-        int value;                        // the number the read returns
-        std::vector<const char*> skipped; // the tokens named on the error channel, in order
-        const char* expected;             // what the skipped tokens are not
+        const sudoku::NumberRead& purpose;
+        int value;       // the number the read returns
+        std::string err; // the skips named on the error channel, in order
     };
-    const char* number = "a number";
-    const char* inRange = "a number from -2147483648 to 2147483647";
+    const std::string again = "; type row B again from column 8\n";
+    const std::string cellRange =
+        "a cell holds one number from 0 to 9 (put a blank between the numbers of a row)";
     const Case cases[] = {
-        {"o 8", 8, {"o"}, number},
-        {"- 8", 8, {"-"}, number},
-        {"+-3 8", 8, {"+-3"}, number},
-        {"99999999999 8", 8, {"99999999999"}, inRange},
-        {".5\n8", 8, {".5"}, number},
-        {std::string("\0 8", 3), 8, {"\\x00"}, number},
-        {"x y\n\t-12", -12, {"x", "y"}, number},
+        {"o 0 0 0 0 0\n4", cellB8, 4,
+         R"(sudoku-helper: skipped "o 0 0 0 0 0": "o" is not a number)" + again},
+        {"- 8\n3", cellB8, 3, R"(sudoku-helper: skipped "- 8": "-" is not a number)" + again},
+        {"+-3\n3", cellB8, 3, R"(sudoku-helper: skipped "+-3": "+-3" is not a number)" + again},
+        {".5 \t\n8", cellB8, 8, R"(sudoku-helper: skipped ".5": ".5" is not a number)" + again},
+        {std::string("\0 8\n1", 5), cellB8, 1,
+         R"(sudoku-helper: skipped "\x00 8": "\x00" is not a number)" + again},
+        {"003020600\n2", cellB8, 2, R"(sudoku-helper: skipped "003020600": )" + cellRange + again},
+        {"99999999999 7\n3", cellB8, 3,
+         R"(sudoku-helper: skipped "99999999999 7": )" + cellRange + again},
+        {"12\n-3\n9", cellB8, 9,
+         R"(sudoku-helper: skipped "12": )" + cellRange + again +
+             R"(sudoku-helper: skipped "-3": )" + cellRange + again},
+        {"x y\n\t0", cellB8, 0, R"(sudoku-helper: skipped "x y": "x" is not a number)" + again},
+        {"1234567890123456789012345 1 2\n5", columnOfA, 5,
+         R"(sudoku-helper: skipped "123456789012345678901234...": "123456789012345678901234..." )"
+         "is not a number from -2147483648 to 2147483647; type the column and the value for row "
+         "A\n"},
+        {"12", columnOfA, 12, ""},
     };
     for (const Case& c : cases) {
-        TestConsole test(c.typed);
-        test.console.atTerminal = true;
+        TestConsole test(c.typed, {.atTerminal = true});
         int read = 0;
-        EXPECT_TRUE(sudoku::readNumber(test.console, "the value for row B, column 8", read))
-            << c.typed;
+        EXPECT_TRUE(sudoku::readNumber(test.console, c.purpose, read)) << c.typed;
         EXPECT_EQ(read, c.value) << c.typed;
-        std::string report;
-        for (const char* token : c.skipped) {
-            report += std::string("sudoku-helper: skipped \"") + token + "\": not " + c.expected +
-                      "; the next number typed is the value for row B, column 8\n";
-        }
-        EXPECT_EQ(test.err.str(), report) << c.typed;
+        EXPECT_EQ(test.err.str(), c.err) << c.typed;
         EXPECT_EQ(test.out.str(), "") << c.typed << ": a skip wrote to the dialogue";
     }
 }
 
-TEST(ReadNumber, AtATerminalANumberCutShortIsReadAndItsRestSkipped) {
-    TestConsole test("3.5 4");
-    test.console.atTerminal = true;
+TEST(ReadNumber, AtATerminalANumberCutShortIsReadAndTheRestOfItsLineSkipped) {
+    TestConsole test("3.5 4\n6", {.atTerminal = true});
     int first = 0;
     int second = 0;
-    EXPECT_TRUE(sudoku::readNumber(test.console, "a value", first));
-    EXPECT_TRUE(sudoku::readNumber(test.console, "a value", second));
+    EXPECT_TRUE(sudoku::readNumber(test.console, aValue, first));
+    EXPECT_TRUE(sudoku::readNumber(test.console, aValue, second));
     EXPECT_EQ(first, 3);
-    EXPECT_EQ(second, 4);
-    EXPECT_EQ(test.err.str(), "sudoku-helper: skipped \".5\": not a number; the next number "
-                              "typed is a value\n");
+    EXPECT_EQ(second, 6);
+    EXPECT_EQ(test.err.str(),
+              "sudoku-helper: skipped \".5 4\": \".5\" is not a number; type a value\n");
 }
 
 TEST(ReadNumber, AtATerminalTheEndOfInputStillStops) {
-    TestConsole test("x ");
-    test.console.atTerminal = true;
+    TestConsole test("x ", {.atTerminal = true});
     int read = 7;
-    EXPECT_FALSE(sudoku::readNumber(test.console, "a value", read));
+    EXPECT_FALSE(sudoku::readNumber(test.console, aValue, read));
     EXPECT_EQ(read, 7);
     EXPECT_EQ(test.out.str(), "\n");
-    EXPECT_EQ(test.err.str(), "sudoku-helper: skipped \"x\": not a number; the next number typed "
-                              "is a value\n"
+    EXPECT_EQ(test.err.str(), "sudoku-helper: skipped \"x\": \"x\" is not a number; type a value\n"
                               "sudoku-helper: input ended while waiting for a value\n");
+}
+
+TEST(ReadNumber, FromPipedInputACellValueOutsideZeroToNineIsTakenAsTyped) {
+    TestConsole test("12 -3");
+    int first = 0;
+    int second = 0;
+    EXPECT_TRUE(sudoku::readNumber(test.console, cellB8, first));
+    EXPECT_TRUE(sudoku::readNumber(test.console, cellB8, second));
+    EXPECT_EQ(first, 12);
+    EXPECT_EQ(second, -3);
+    EXPECT_EQ(test.err.str(), "");
+}
+
+TEST(ReadAnswer, AtATerminalALetterLeftOverFromAnEarlierWordIsNamed) {
+    struct Case {
+        const char* typed;
+        int answers;
+        std::string answered;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"yes\n", 3, "yes",
+         "sudoku-helper: answered with \"e\", left over from \"yes\"\n"
+         "sudoku-helper: answered with \"s\", left over from \"yes\"\n"},
+        {"y y\nn", 3, "yyn", ""},
+        {"no y", 2, "no", "sudoku-helper: answered with \"o\", left over from \"no\"\n"},
+    };
+    for (const Case& c : cases) {
+        TestConsole test(c.typed, {.atTerminal = true});
+        std::string answered;
+        for (int i = 0; i < c.answers; ++i) {
+            answered += sudoku::readAnswer(test.console, "an answer").value_or('?');
+        }
+        EXPECT_EQ(answered, c.answered) << c.typed;
+        EXPECT_EQ(test.err.str(), c.err) << c.typed;
+    }
+    // Piped, the letters answer as they come, and nothing is said.
+    TestConsole piped("yes");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(sudoku::readAnswer(piped.console, "an answer").has_value());
+    }
+    EXPECT_EQ(piped.err.str(), "");
+}
+
+TEST(LineEnded, OnlyAtATerminalAndOnlyBeforeTheLineFeed) {
+    struct Case {
+        const char* typed;
+        bool atTerminal;
+        bool ended;
+    };
+    const Case cases[] = {
+        {" \t\nb 3 7", true, true}, {"", true, true},        {" 0 0", true, false},
+        {"\n", false, false},       {" 5 5\n", true, false},
+    };
+    for (const Case& c : cases) {
+        TestConsole test(c.typed, {.atTerminal = c.atTerminal});
+        EXPECT_EQ(sudoku::lineEnded(test.console), c.ended) << c.typed;
+    }
 }
 
 TEST(ReadAnswer, AFailedReadIsReportedWithTheSystemsReason) {
@@ -236,7 +305,7 @@ TEST(Reads, AFailedWriteStopsTheDialogueAtItsNextRead) {
     test.console.out.fail(); // as when a write to standard output has failed
     int number = 0;
     EXPECT_EQ(sudoku::readAnswer(test.console, "an answer"), std::nullopt);
-    EXPECT_FALSE(sudoku::readNumber(test.console, "a number", number));
+    EXPECT_FALSE(sudoku::readNumber(test.console, aValue, number));
     EXPECT_EQ(sudoku::readAnswer(test.console, sudoku::endIsAnAnswer), std::nullopt);
     EXPECT_TRUE(sudoku::dialogueBroken(test.console));
     const std::string report = "sudoku-helper: could not write the dialogue to standard output\n";

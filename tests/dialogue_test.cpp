@@ -166,9 +166,11 @@ TEST(PuzzleLoop, AnswersLeadThroughOnePuzzleOrMore) {
         const char* what;
         std::string typed;
         std::string out;
-        std::string err; // one line for each board shown back that several grids complete
+        std::string err; // a line for each board shown back that several grids complete, and a
+                         // reminder after each solve
     };
     const std::string& several = expected::severalSolutions;
+    const std::string& reminder = expected::severalSolutionsReminder;
     const std::string loneSeven = std::string(11, '.') + "7" + std::string(69, '.');
     const Case cases[] = {
         {"a word's letters feed the following questions: x enters nothing, n goes back, o "
@@ -177,26 +179,26 @@ TEST(PuzzleLoop, AnswersLeadThroughOnePuzzleOrMore) {
          expected::start + emptyPuzzleShown + expected::modeQuestion +
              shownBack(expected::blankBoard) + expected::emptyGridSolve() +
              expected::anotherQuestion,
-         several + several},
+         several + several + reminder},
         {"two ys accept the grid and ask for the board", "x yy n",
          expected::start + emptyPuzzleShown + expected::emptyGridSolve() + expected::solvedTitle +
              expected::blankBoard + expected::anotherQuestion,
-         several},
+         several + reminder},
         {"only lower-case y shows the board", "x y Y n",
          expected::start + emptyPuzzleShown + expected::emptyGridSolve() +
              expected::anotherQuestion,
-         several},
+         several + reminder},
         {"upper-case Y starts another puzzle on an empty grid", "i n b 3 7 0 0 0 y n Y x y n n",
          expected::start + expected::banner + expected::modeQuestion +
              expected::positionInstructions + expected::positionPrompt + expected::positionPrompt +
              shownBack(expected::boardOf(loneSeven)) + loneSevenSolve() +
              expected::anotherQuestion + emptyPuzzleShown + expected::emptyGridSolve() +
              expected::anotherQuestion,
-         several + several},
+         several + reminder + several + reminder},
         {"input ending at the closing question ends the line like declining", "x y n ",
          expected::start + emptyPuzzleShown + expected::emptyGridSolve() +
              expected::anotherQuestion + "\n",
-         several},
+         several + reminder},
     };
     for (const Case& c : cases) {
         const DialogueRun run = runDialogue(c.typed);
@@ -227,13 +229,15 @@ TEST(PuzzleLoop, InputThatEndsOrCannotBeReadStopsWithStatus1) {
          start + expected::positionInstructions + expected::blankBoard + expected::positionPrompt,
          "input ended while waiting for the column number of a position entry"},
         {"i n b 3 ", start + expected::positionInstructions + expected::positionPrompt,
+         "input ended while waiting for the value for cell B3"},
+        {"i n z 3 ", start + expected::positionInstructions + expected::positionPrompt,
          "input ended while waiting for the value of a position entry"},
         {"x", start + shownBack(expected::blankBoard),
          "input ended while waiting for the answer to \"Is this correct? y/n\"",
          expected::severalSolutions},
         {"x y", start + shownBack(expected::blankBoard) + expected::emptyGridSolve(),
          "input ended while waiting for the answer to \"see grid? (y/n)\"",
-         expected::severalSolutions},
+         expected::severalSolutions + expected::severalSolutionsReminder},
         {"i n b three", start + expected::positionInstructions + expected::positionPrompt,
          "could not read \"three\" as a number while waiting for the column number of a "
          "position entry"},

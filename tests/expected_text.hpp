@@ -139,5 +139,11 @@ inline const std::string noSolution =
 inline const std::string severalSolutions =
     "warning: more than one grid completes these numbers, so the techniques cannot fill every "
     "cell; answer n to add a number\n";
+// The reminders after the rounds line, for the grid accepted.
+inline const std::string noSolutionReminder =
+    "warning: no grid completes the numbers entered, so the cells filled may be wrong\n";
+inline const std::string severalSolutionsReminder =
+    "warning: more than one grid completes the numbers entered, so the techniques could not "
+    "fill every cell\n";
 
 } // namespace expected

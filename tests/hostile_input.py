@@ -21,6 +21,9 @@ OFF_BOARD = b"That position is not on the board: rows are A to I and columns 1 t
 CLOSING = b"do you want to enter another puzzle? (y/n): "
 SEVERAL = (b"warning: more than one grid completes these numbers, so the techniques cannot fill "
            b"every cell; answer n to add a number\n")
+# The reminder after the rounds line for the grid accepted.
+SEVERAL_AFTER = (b"warning: more than one grid completes the numbers entered, so the techniques "
+                 b"could not fill every cell\n")
 PUZZLE = "...2.....2..4.9............16.8..9.258.9...6.....5..8..5.6..1..61...24933....4.26"
 
 
@@ -55,7 +58,8 @@ for name, stdin in [("empty input", b""),
 # NUL and other bytes are answers like any other character: the first takes the "enter nothing"
 # branch, then the grid is accepted, no board is asked for, and the last declines.
 status, out, err = run(b"\x00 \xff \x01 \x7f")
-check("binary answers", status == 0 and err == SEVERAL and out.endswith(CLOSING), f"{status} {err!r}")
+check("binary answers", status == 0 and err == SEVERAL + SEVERAL_AFTER and out.endswith(CLOSING),
+      f"{status} {err!r}")
 
 # A NUL as a row letter is a position off the board.
 status, out, err = run(b"i n \x00 3 7 0 0 0 y n n")

@@ -19,7 +19,8 @@ trap 'rm -rf "$work"' EXIT
 printf 'x y n n\n' | "$program" ignored arguments >"$work/out" 2>"$work/err"
 check "declined run status" 0 $?
 check "declined run stderr" \
-    "warning: more than one grid completes these numbers, so the techniques cannot fill every cell; answer n to add a number" \
+    "warning: more than one grid completes these numbers, so the techniques cannot fill every cell; answer n to add a number
+warning: more than one grid completes the numbers entered, so the techniques could not fill every cell" \
     "$(cat "$work/err")"
 check "declined run first line" "" "$(head -n 1 "$work/out")"
 check "declined run banner" $'\t\t\t Sudoku Program ' "$(sed -n 3p "$work/out")"

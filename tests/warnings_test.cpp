@@ -102,8 +102,8 @@ TEST(RuleWarnings, EachBrokenRuleIsNamedOnStandardErrorInOrder) {
 TEST(RuleWarnings, ACorrectedPuzzleIsNotWarnedAboutAgain) {
     // Two 7s in row B; answering n and emptying B9 mends it.
     const DialogueRun run = runDialogue("i n b 1 7 b 9 7 0 0 0 n i n b 9 0 0 0 0 y n n");
-    EXPECT_EQ(run.err,
-              "warning: row B holds 7 more than once\n" + hint + expected::severalSolutions);
+    EXPECT_EQ(run.err, "warning: row B holds 7 more than once\n" + hint +
+                           expected::severalSolutions + expected::severalSolutionsReminder);
     EXPECT_EQ(run.status, 0);
 
     const std::string twoSevens = std::string(9, '.') + "7.......7" + std::string(63, '.');
@@ -195,8 +195,10 @@ TEST(Hints, AStallOnAPuzzleWithOneSolutionPointsAtTheNextCell) {
          "hint: then row C has one place for 7: cell C8\n"},
         {"a puzzle the techniques finish",
          "...2.....2..4.9............16.8..9.258.9...6.....5..8..5.6..1..61...24933....4.26", ""},
-        {"a stall on a grid with two completions", twoCompletions(), expected::severalSolutions},
-        {"a stall on a grid with none", noCompletion(), expected::noSolution},
+        {"a stall on a grid with two completions", twoCompletions(),
+         expected::severalSolutions + expected::severalSolutionsReminder},
+        {"a stall on a grid with none", noCompletion(),
+         expected::noSolution + expected::noSolutionReminder},
     };
     for (const Case& c : cases) {
         const DialogueRun run = runDialogue("r " + typedRows(c.cells) + "y n n");
