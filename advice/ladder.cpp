@@ -812,11 +812,11 @@ void keepShorter(LadderStep& step, const LadderStep& trial, bool any, FoundContr
 
 // Follows every candidate's assumption within a chain of `limit` links, cells with fewer
 // candidates first; puts the one with the shortest chain into the step and keeps the others.
-bool searchContradictions(const Pencil& pencil, const PlaceCounts& counts, int limit,
+bool searchContradictions(const Pencil& pencil, const PlaceCounts& counts, int sizes, int limit,
                           LadderStep& step, FoundContradictions& found) {
     LadderStep trial;
     bool any = false;
-    for (int size = 2; size <= boardSize; ++size) {
+    for (int size = 2; size <= sizes; ++size) {
         for (int cell = 0; cell < cellCount; ++cell) {
             if (countOf(pencil.candidates[cell]) != size) {
                 continue;
@@ -848,9 +848,12 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, FoundContradictio
     }
     PlaceCounts counts;
     countPlaces(pencil, counts);
+    // A cell with two candidates first: its contradiction leaves it one, a placement at once.
     constexpr int shortChain = 4;
-    return searchContradictions(pencil, counts, shortChain, step, found) ||
-           searchContradictions(pencil, counts, LadderStep::maxChain, step, found);
+    return searchContradictions(pencil, counts, 2, shortChain, step, found) ||
+           searchContradictions(pencil, counts, 2, LadderStep::maxChain, step, found) ||
+           searchContradictions(pencil, counts, boardSize, shortChain, step, found) ||
+           searchContradictions(pencil, counts, boardSize, LadderStep::maxChain, step, found);
 }
 
 // --- The ladder ----------------------------------------------------------------------------
@@ -900,19 +903,22 @@ void settleShownSteps(Pencil& pencil, LadderRun& run) {
 }
 
 void startPencil(const Grid& grid, Pencil& pencil) {
-    int held[unitCount] = {};
-    for (int cell = 0; cell < cellCount; ++cell) {
-        for (const int u : tables.unitsOfCell[cell]) {
-            held[u] |= numberBit(grid[cell / boardSize][cell % boardSize]);
+    int rows[boardSize] = {};
+    int columns[boardSize] = {};
+    int boxes[boardSize] = {};
+    for (int r = 0; r < boardSize; ++r) {
+        for (int c = 0; c < boardSize; ++c) {
+            const int bit = numberBit(grid[r][c]);
+            rows[r] |= bit;
+            columns[c] |= bit;
+            boxes[boxOf({r, c})] |= bit;
         }
     }
-    for (int cell = 0; cell < cellCount; ++cell) {
-        int around = 0;
-        for (const int u : tables.unitsOfCell[cell]) {
-            around |= held[u];
+    for (int r = 0; r < boardSize; ++r) {
+        for (int c = 0; c < boardSize; ++c) {
+            const int open = allNumbers & ~(rows[r] | columns[c] | boxes[boxOf({r, c})]);
+            pencil.candidates[r * boardSize + c] = grid[r][c] == 0 ? open : 0;
         }
-        pencil.candidates[cell] =
-            grid[cell / boardSize][cell % boardSize] == 0 ? allNumbers & ~around : 0;
     }
     std::memset(pencil.places, 0, sizeof pencil.places);
     for (int cell = 0; cell < cellCount; ++cell) {
