@@ -51,33 +51,35 @@ struct ChainLink {
     int unit;
 };
 
+// One step of the ladder. Its members are left uninitialized until the step is found (a run
+// holds sixty-one of them, and most runs use one or two), and then all are set.
 struct LadderStep {
     static constexpr int maxChain = 12;
 
     Technique technique;
-    int number = 0;    // the one number of the pattern, where it has one
-    int numbers = 0;   // the pattern's numbers, as a number set, where it has several
-    int units[3] = {}; // see Technique
-    int covers[3] = {};
-    int unitCount = 0;
-    int cells[3] = {};
-    int cellNumbers[3] = {}; // a wing's cells' candidates, as number sets
-    int cellCount = 0;
+    int number;   // the one number of the pattern, where it has one
+    int numbers;  // the pattern's numbers, as a number set, where it has several
+    int units[3]; // see Technique
+    int covers[3];
+    int unitCount;
+    int cells[3];
+    int cellNumbers[3]; // a wing's cells' candidates, as number sets
+    int cellCount;
     // What the step's reasoning rules out: no cell of `region` can hold `removes`.
     CellSet region;
-    int removes = 0;
+    int removes;
     // What that clears: these cells lose these numbers (a number set).
     CellSet cleared;
-    int removed = 0;
+    int removed;
     // A contradiction's chain, in order, and where it ends: `deadCell` with no candidate left,
     // or `deadUnit` with no place for `deadNumber` (the other is -1).
-    ChainLink chain[maxChain] = {};
-    int chainLength = 0;
-    int deadCell = -1;
-    int deadUnit = -1;
-    int deadNumber = 0;
+    ChainLink chain[maxChain];
+    int chainLength;
+    int deadCell;
+    int deadUnit;
+    int deadNumber;
     // The earlier steps of the ladder whose eliminations this step needs (bit i for step i).
-    std::uint64_t dependsOn = 0;
+    std::uint64_t dependsOn;
 };
 
 // The ladder's run on one grid: every step it took, the placement that ended it (the last step,

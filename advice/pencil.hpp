@@ -152,9 +152,12 @@ inline std::uint64_t relianceInUnit(const Pencil& pencil, int unit, int position
     return steps;
 }
 
+// Starts a step of the technique with every member zero, and no dead end.
 inline void startStep(LadderStep& step, Technique technique) {
     step = LadderStep{};
     step.technique = technique;
+    step.deadCell = -1;
+    step.deadUnit = -1;
 }
 
 } // namespace sudoku::ladder
