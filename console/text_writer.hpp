@@ -92,9 +92,6 @@ class TextWriter {
     // Whether the sink has refused text; what it refused is dropped.
     [[nodiscard]] bool failed() const { return failed_; }
 
-    // Marks the channel failed, as a refused write does.
-    void fail() { failed_ = true; }
-
     // The size of the blocks handed to the sink while the buffer fills.
     static constexpr int blockSize = 1 << 16;
     // The most characters one `reserve` can promise. The buffer has this much room past a

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <istream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -301,16 +302,24 @@ TEST(ReadAnswer, AFailedReadIsReportedWithTheSystemsReason) {
 namespace {
 
 TEST(Reads, AFailedWriteStopsTheDialogueAtItsNextRead) {
-    TestConsole test("y 7");
-    test.console.out.fail(); // as when a write to standard output has failed
+    // Standard output refuses what it is given, as when its reader has gone.
+    struct RefusingSink : sudoku::OutputSink {
+        bool write(const char* /*text*/, std::size_t /*length*/) override { return false; }
+    } refusing;
+    std::istringstream in("y 7");
+    StringSink err;
+    sudoku::Console console(in, refusing, err);
+    console.out << "a prompt: ";
+    console.out.flush();
     int number = 0;
-    EXPECT_EQ(sudoku::readAnswer(test.console, "an answer"), std::nullopt);
-    EXPECT_FALSE(sudoku::readNumber(test.console, aValue, number));
-    EXPECT_EQ(sudoku::readAnswer(test.console, sudoku::endIsAnAnswer), std::nullopt);
-    EXPECT_TRUE(sudoku::dialogueBroken(test.console));
+    EXPECT_EQ(sudoku::readAnswer(console, "an answer"), std::nullopt);
+    EXPECT_FALSE(sudoku::readNumber(console, aValue, number));
+    EXPECT_EQ(sudoku::readAnswer(console, sudoku::endIsAnAnswer), std::nullopt);
+    EXPECT_TRUE(sudoku::dialogueBroken(console));
+    console.err.flush();
     const std::string report = "sudoku-helper: could not write the dialogue to standard output\n";
-    EXPECT_EQ(test.err.str(), report + report + report);
-    EXPECT_EQ(test.rest(), "y 7") << "nothing was read";
+    EXPECT_EQ(err.written, report + report + report);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "y 7") << "nothing was read";
 }
 
 } // namespace
