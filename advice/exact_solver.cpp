@@ -65,7 +65,7 @@ struct SearchState {
 };
 
 // What one step of propagation found.
-enum class Step { stuck, progressed, contradiction };
+enum class Propagation { stuck, progressed, contradiction };
 
 // Whether no cell is empty.
 bool isFull(const SearchState& state) {
@@ -88,15 +88,15 @@ void place(SearchState& state, int digit, BandCell at) {
 }
 
 // Fills every empty cell that has a single candidate.
-Step fillSingleCandidates(SearchState& state) {
-    Step step = Step::stuck;
+Propagation fillSingleCandidates(SearchState& state) {
+    Propagation step = Propagation::stuck;
     for (int band = 0; band < bandCount; ++band) {
         Tally<unsigned> digits; // cells where some digit may go, and where two or more may
         for (const auto& places : state.possible) {
             digits.add(places[band]);
         }
         if ((state.open[band] & ~digits.once) != 0) {
-            return Step::contradiction;
+            return Propagation::contradiction;
         }
         for (unsigned singles = digits.single(); singles != 0; singles &= singles - 1) {
             const int bit = std::countr_zero(singles);
@@ -105,10 +105,10 @@ Step fillSingleCandidates(SearchState& state) {
                 ++digit;
             }
             if (digit == digitCount) {
-                return Step::contradiction; // a neighbour just took its only candidate
+                return Propagation::contradiction; // a neighbour just took its only candidate
             }
             place(state, digit, {band, bit});
-            step = Step::progressed;
+            step = Propagation::progressed;
         }
     }
     return step;
@@ -116,22 +116,23 @@ Step fillSingleCandidates(SearchState& state) {
 
 // Fills the single place of a digit in a unit, given the unit's places and where the digit
 // stands in it, as masks of one band's word.
-Step fillSinglePlace(SearchState& state, int digit, int band, unsigned places, unsigned standing) {
+Propagation fillSinglePlace(SearchState& state, int digit, int band, unsigned places,
+                            unsigned standing) {
     if (standing != 0) {
-        return Step::stuck;
+        return Propagation::stuck;
     }
     if (places == 0) {
-        return Step::contradiction;
+        return Propagation::contradiction;
     }
     if (!isSingle(static_cast<int>(places))) {
-        return Step::stuck;
+        return Propagation::stuck;
     }
     place(state, digit, {band, std::countr_zero(places)});
-    return Step::progressed;
+    return Propagation::progressed;
 }
 
 // Fills the digit's single places in the rows and boxes of every band.
-Step fillSinglePlacesInBands(SearchState& state, int digit) {
+Propagation fillSinglePlacesInBands(SearchState& state, int digit) {
     // References, not copies: filling one unit's place changes the next unit's.
     const unsigned(&possible)[bandCount] = state.possible[digit];
     const unsigned(&placed)[bandCount] = state.placed[digit];
@@ -139,21 +140,21 @@ Step fillSinglePlacesInBands(SearchState& state, int digit) {
     for (int band = 0; band < bandCount; ++band) {
         for (int k = 0; k < boxSize; ++k) {
             for (const unsigned unit : {rowBits << (boardSize * k), boxOfBand(k)}) {
-                const Step step =
+                const Propagation step =
                     fillSinglePlace(state, digit, band, possible[band] & unit, placed[band] & unit);
-                if (step == Step::contradiction) {
+                if (step == Propagation::contradiction) {
                     return step;
                 }
-                progressed |= step == Step::progressed;
+                progressed |= step == Propagation::progressed;
             }
         }
     }
-    return progressed ? Step::progressed : Step::stuck;
+    return progressed ? Propagation::progressed : Propagation::stuck;
 }
 
 // Fills the digit's single places in the columns, which run across the bands: the nine rows'
 // places are folded onto the nine columns.
-Step fillSinglePlacesInColumns(SearchState& state, int digit) {
+Propagation fillSinglePlacesInColumns(SearchState& state, int digit) {
     const unsigned(&possible)[bandCount] = state.possible[digit];
     Tally<unsigned> rows; // columns where some row has a place, and where two or more do
     unsigned standing = 0;
@@ -164,16 +165,16 @@ Step fillSinglePlacesInColumns(SearchState& state, int digit) {
         }
     }
     if ((rows.once | standing) != rowBits) {
-        return Step::contradiction;
+        return Propagation::contradiction;
     }
-    Step step = Step::stuck;
+    Propagation step = Propagation::stuck;
     for (unsigned singles = rows.single() & ~standing; singles != 0; singles &= singles - 1) {
         const unsigned column = 1U << std::countr_zero(singles);
         const unsigned spread = column | column << boardSize | column << (2 * boardSize);
         for (int band = 0; band < bandCount; ++band) {
             if (const unsigned cell = possible[band] & spread; cell != 0) {
                 place(state, digit, {band, std::countr_zero(cell)});
-                step = Step::progressed;
+                step = Propagation::progressed;
                 break;
             }
         }
@@ -182,20 +183,20 @@ Step fillSinglePlacesInColumns(SearchState& state, int digit) {
 }
 
 // Fills every digit that has a single place in a row, a box or a column.
-Step fillSinglePlaces(SearchState& state) {
+Propagation fillSinglePlaces(SearchState& state) {
     bool progressed = false;
     for (int digit = 0; digit < digitCount; ++digit) {
-        const Step inBands = fillSinglePlacesInBands(state, digit);
-        if (inBands == Step::contradiction) {
+        const Propagation inBands = fillSinglePlacesInBands(state, digit);
+        if (inBands == Propagation::contradiction) {
             return inBands;
         }
-        const Step inColumns = fillSinglePlacesInColumns(state, digit);
-        if (inColumns == Step::contradiction) {
+        const Propagation inColumns = fillSinglePlacesInColumns(state, digit);
+        if (inColumns == Propagation::contradiction) {
             return inColumns;
         }
-        progressed |= inBands == Step::progressed || inColumns == Step::progressed;
+        progressed |= inBands == Propagation::progressed || inColumns == Propagation::progressed;
     }
-    return progressed ? Step::progressed : Step::stuck;
+    return progressed ? Propagation::progressed : Propagation::stuck;
 }
 
 // Fills single candidates and single places until there are none. False on a contradiction.
@@ -204,12 +205,12 @@ bool propagate(SearchState& state) {
         if (isFull(state)) {
             return true;
         }
-        Step step = fillSingleCandidates(state);
-        if (step == Step::stuck) {
+        Propagation step = fillSingleCandidates(state);
+        if (step == Propagation::stuck) {
             step = fillSinglePlaces(state);
         }
-        if (step != Step::progressed) {
-            return step == Step::stuck;
+        if (step != Propagation::progressed) {
+            return step == Propagation::stuck;
         }
     }
 }
@@ -257,14 +258,14 @@ void copySolution(const SearchState& state, Grid& grid) {
 }
 
 // What the search has found so far.
-struct Found {
+struct Completions {
     int count = 0; // stops at two
     int branchPoints = 0;
     Grid& first;
 };
 
 // Searches the state's completions, adding to the count and keeping the first one found.
-void search(SearchState& state, Found& found) {
+void search(SearchState& state, Completions& found) {
     if (!propagate(state)) {
         return;
     }
@@ -322,7 +323,7 @@ Solutions countSolutions(const Grid& givens) {
     if (!startState(givens, state)) {
         return solutions;
     }
-    Found found{0, 0, solutions.solution};
+    Completions found{0, 0, solutions.solution};
     search(state, found);
     solutions.count = found.count == 0   ? SolutionCount::none
                       : found.count == 1 ? SolutionCount::one

@@ -1,9 +1,6 @@
 #include "advice/hint.hpp"
 
-#include "board/number_sets.hpp"
-#include "board/units.hpp"
-
-#include <bit>
+#include "advice/pencil.hpp"
 
 namespace sudoku {
 
@@ -11,30 +8,18 @@ namespace {
 
 // The empty cell with the fewest candidates, the first in reading order among ties.
 Cell fewestCandidates(const Grid& grid) {
-    int held[unitCount] = {};
-    for (int r = 0; r < boardSize; ++r) {
-        for (int c = 0; c < boardSize; ++c) {
-            for (const int unit : unitsOf({r, c})) {
-                held[unit] |= numberBit(grid[r][c]);
-            }
-        }
-    }
-    Cell chosen{0, 0};
+    ladder::Pencil pencil;
+    ladder::startPencil(grid, pencil);
+    int chosen = 0;
     int fewest = boardSize + 1;
-    for (int r = 0; r < boardSize; ++r) {
-        for (int c = 0; c < boardSize; ++c) {
-            int around = 0;
-            for (const int unit : unitsOf({r, c})) {
-                around |= held[unit];
-            }
-            const int count = std::popcount(static_cast<unsigned>(allNumbers & ~around));
-            if (grid[r][c] == 0 && count < fewest) {
-                fewest = count;
-                chosen = {r, c};
-            }
+    for (int cell = 0; cell < ladder::cellCount; ++cell) {
+        const int count = ladder::countOf(pencil.candidates[cell]);
+        if (grid[cell / boardSize][cell % boardSize] == 0 && count < fewest) {
+            fewest = count;
+            chosen = cell;
         }
     }
-    return chosen;
+    return {chosen / boardSize, chosen % boardSize};
 }
 
 } // namespace

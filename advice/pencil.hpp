@@ -1,23 +1,23 @@
 #pragma once
 
-// What the ladder's rungs share, inside advice/: the units as cell indices, each cell's units
-// and peers, and the pencil marks (every cell's candidates, kept in step with each unit's places
-// for each number, and which step removed each candidate that is gone).
+// The pencil marks: every empty cell's candidates (the numbers its row, column and box do not
+// hold), kept in step with each unit's places for each number. Every rung of the ladder reads
+// them, and the contradiction step follows its assumptions on a copy. Cells are indices 0..80
+// in reading order (row * 9 + column); units index the table of units (rows 0..8, columns
+// 9..17, boxes 18..26).
 
-#include "advice/ladder.hpp"
+#include "board/grid.hpp"
 #include "board/number_sets.hpp"
 #include "board/units.hpp"
 
 #include <array>
 #include <bit>
-#include <cstdint>
+#include <cstddef>
 
 namespace sudoku::ladder {
 
 inline constexpr int cellCount = boardSize * boardSize;
 inline constexpr int peerCount = 20;
-// What `removedBy` holds for a candidate no step removed.
-inline constexpr unsigned char noStep = 0xFF;
 
 // The units as cell indices, each cell's units, and each cell's peers (the cells that share a
 // unit with it), computed once from the table of units.
@@ -26,6 +26,7 @@ struct Tables {
     int unitsOfCell[cellCount][3];
     int positionInUnit[cellCount][3]; // the cell's place in each of its units, 0..8
     int peers[cellCount][peerCount];
+    int within[unitCount][unitCount]; // the positions of unit u's cells that lie in unit v
 };
 
 constexpr int indexOf(Cell cell) {
@@ -51,6 +52,11 @@ inline constexpr Tables tables = [] {
                 }
             }
         }
+        for (int k = 0; k < 3; ++k) {
+            for (const int v : ofCell) {
+                all.within[all.unitsOfCell[cell][k]][v] |= 1 << all.positionInUnit[cell][k];
+            }
+        }
         int count = 0;
         for (int other = 0; other < cellCount; ++other) {
             if (other != cell && seesCell(at, {other / boardSize, other % boardSize})) {
@@ -61,12 +67,13 @@ inline constexpr Tables tables = [] {
     return all;
 }();
 
+// Whether two different cells share a unit.
 inline bool sees(int a, int b) {
-    return seesCell({a / boardSize, a % boardSize}, {b / boardSize, b % boardSize});
+    return a != b && seesCell({a / boardSize, a % boardSize}, {b / boardSize, b % boardSize});
 }
 
-// How many members each number set has: a table, since the release build may not assume a
-// population-count instruction, and the ladder asks this of every cell many times a step.
+// How many members each number set (or set of positions) has: a table, since the release build
+// may not assume a population-count instruction, and the rungs ask this many times a step.
 inline constexpr auto memberCounts = [] {
     std::array<unsigned char, 1 << (boardSize + 1)> counts{};
     for (std::size_t set = 0; set < counts.size(); ++set) {
@@ -79,85 +86,35 @@ inline int countOf(int set) {
     return memberCounts[static_cast<std::size_t>(set)];
 }
 
-// The candidates of every cell, and which step of the ladder removed each candidate that is
-// gone (noStep for those the givens rule out).
 struct Pencil {
-    int candidates[cellCount];
+    int candidates[cellCount]; // a number set per cell; a filled cell has none
     // Where each number can go in each unit, bit k for the unit's k-th cell: every rung asks
     // this, so it is kept in step rather than gathered from nine cells each time.
     int places[unitCount][boardSize + 1];
-    unsigned char removedBy[cellCount][boardSize + 1];
 };
 
+// The pencil marks of a grid whose filled cells obey the rules.
+void startPencil(const Grid& grid, Pencil& pencil);
+
 // Takes numbers from a cell's candidates, keeping the places in step.
-inline void removeCandidates(Pencil& pencil, int cell, int numbers) {
-    for (int gone = pencil.candidates[cell] & numbers; gone != 0; gone &= gone - 1) {
-        const int number = lowestMember(gone);
-        for (int k = 0; k < 3; ++k) {
-            pencil.places[tables.unitsOfCell[cell][k]][number] &=
-                ~(1 << tables.positionInUnit[cell][k]);
-        }
-    }
-    pencil.candidates[cell] &= ~numbers;
+void removeCandidates(Pencil& pencil, int cell, int numbers);
+
+inline bool holds(const Pencil& pencil, int cell, int number) {
+    return (pencil.candidates[cell] >> number & 1) != 0;
 }
 
-// The earlier steps that removed any of `numbers` from the cell.
-inline std::uint64_t relianceOn(const Pencil& pencil, int cell, int numbers) {
-    std::uint64_t steps = 0;
-    for (int gone = numbers & ~pencil.candidates[cell]; gone != 0; gone &= gone - 1) {
-        const int by = pencil.removedBy[cell][lowestMember(gone)];
-        if (by != noStep) {
-            steps |= std::uint64_t{1} << by;
-        }
-    }
-    return steps;
-}
-
-// The box positions (or line positions) of a unit where a number is a candidate, bit k for the
-// unit's k-th cell.
+// The positions of a unit where a number can go, bit k for the unit's k-th cell.
 inline int placesIn(const Pencil& pencil, int unit, int number) {
     return pencil.places[unit][number];
 }
 
-// Clears the numbers from every cell of the unit outside the positions kept, noting them in the
-// step; returns whether any cell lost one.
-inline bool clearInUnit(const Pencil& pencil, LadderStep& step, int unit, int keptPositions,
-                        int numbers) {
-    bool any = false;
-    step.removes = numbers;
-    for (int k = 0; k < boardSize; ++k) {
-        const int cell = tables.unitCells[unit][k];
-        if ((keptPositions >> k & 1) != 0) {
-            continue;
-        }
-        step.region.add(cell);
-        if ((pencil.candidates[cell] & numbers) != 0) {
-            step.cleared.add(cell);
-            step.removed |= pencil.candidates[cell] & numbers;
-            any = true;
-        }
-    }
-    return any;
+inline int cellOf(int unit, int position) {
+    return tables.unitCells[unit][position];
 }
 
-// The earlier steps a unit's pattern needs: those that removed `numbers` from the unit's cells
-// outside the positions.
-inline std::uint64_t relianceInUnit(const Pencil& pencil, int unit, int positions, int numbers) {
-    std::uint64_t steps = 0;
-    for (int k = 0; k < boardSize; ++k) {
-        if ((positions >> k & 1) == 0) {
-            steps |= relianceOn(pencil, tables.unitCells[unit][k], numbers);
-        }
-    }
-    return steps;
-}
-
-// Starts a step of the technique with every member zero, and no dead end.
-inline void startStep(LadderStep& step, Technique technique) {
-    step = LadderStep{};
-    step.technique = technique;
-    step.deadCell = -1;
-    step.deadUnit = -1;
+// The positions of a unit's cells that lie in another unit as well.
+inline int positionsWithin(int walked, int crossed) {
+    return tables.within[walked][crossed];
 }
 
 } // namespace sudoku::ladder

@@ -1,26 +1,33 @@
 // How far the hint's ladder reaches, and how fast: every puzzle of the shared sets walked to the
 // end, following every hint (the rounds, then the hint's number typed in). Prints, for each set,
-// how often the hint had to give the answer from the solution (on the first stall and on all
-// hints), how many lines a hint takes, which technique each hint needed at most, and the time
-// of one hint (the fastest of three runs), median and slowest.
+// how often the hint had to give the answer from the solution, the share of hints whose hardest
+// step is each technique, how many lines a hint takes and how wide they are, and the time of one
+// hint (the fastest of three runs), median and slowest.
 
 #include "advice/hint.hpp"
+#include "dialogue/hint_lines.hpp"
 #include "hint_walk.hpp"
 #include "puzzle_text.hpp"
+#include "text_capture.hpp"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
 
+// Indexed by Technique; both singles count as "single".
 constexpr const char* techniqueNames[] = {
-    "single",       "single",      "pointing",      "claiming", "naked pair",
-    "naked triple", "hidden pair", "hidden triple", "X-wing",   "swordfish",
-    "XY-wing",      "XYZ-wing",    "contradiction",
+    "single",       "single",           "pointing",      "claiming",   "naked pair",
+    "naked triple", "hidden pair",      "hidden triple", "X-wing",     "swordfish",
+    "XY-wing",      "XYZ-wing",         "BUG+1",         "skyscraper", "2-string kite",
+    "W-wing",       "unique rectangle", "XY-chain",      "AIC",        "contradiction",
 };
 constexpr int techniqueCount = sizeof techniqueNames / sizeof techniqueNames[0];
+static_assert(techniqueCount == static_cast<int>(sudoku::Technique::contradiction) + 1);
 
 double secondsForHint(const sudoku::Grid& grid, const sudoku::Grid& solution,
                       sudoku::Hint& scratch) {
@@ -34,12 +41,27 @@ double secondsForHint(const sudoku::Grid& grid, const sudoku::Grid& solution,
     return fastest;
 }
 
+// The hint's lines, as the program prints them.
+std::string linesOf(const sudoku::Grid& grid, const sudoku::Grid& solution) {
+    std::istringstream in;
+    StringSink out;
+    StringSink err;
+    {
+        sudoku::Console console(in, out, err);
+        sudoku::printHint(console, grid, solution);
+    }
+    return err.written;
+}
+
+template <typename T> T at(const std::vector<T>& sorted, double share) {
+    return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
+}
+
 void report(const char* name, const char* path) {
     int puzzles = 0;
-    int firstStalls = 0;
-    int firstAnswers = 0;
     int hints = 0;
     int answers = 0;
+    int widest = 0;
     int needed[techniqueCount] = {};
     std::vector<int> lines;
     std::vector<double> seconds;
@@ -47,52 +69,53 @@ void report(const char* name, const char* path) {
     for (const FixturePuzzle& puzzle : loadFixture(path)) {
         ++puzzles;
         const sudoku::Grid solution = gridOf(puzzle.solution);
-        int index = 0;
         walk::followHints(gridOf(puzzle.givens), solution,
                           [&](const sudoku::Grid& grid, const sudoku::Hint& hint) {
-                              const bool answer = hint.kind == sudoku::Hint::Kind::fromSolution;
                               ++hints;
-                              answers += answer ? 1 : 0;
-                              if (index++ == 0) {
-                                  ++firstStalls;
-                                  firstAnswers += answer ? 1 : 0;
-                              }
                               seconds.push_back(secondsForHint(grid, solution, scratch));
-                              if (answer) {
-                                  lines.push_back(1);
+                              const std::string text = linesOf(grid, solution);
+                              std::istringstream split(text);
+                              int count = 0;
+                              for (std::string line; std::getline(split, line);) {
+                                  ++count;
+                                  widest = std::max(widest, static_cast<int>(line.size()));
+                              }
+                              lines.push_back(count);
+                              if (hint.kind == sudoku::Hint::Kind::fromSolution) {
+                                  ++answers;
                                   return;
                               }
                               const sudoku::LadderRun& run = hint.ladder;
                               int hardest = 0;
-                              int count = 1;
                               for (int i = 0; i + 1 < run.stepCount; ++i) {
-                                  if ((run.shown >> i & 1U) != 0) {
-                                      ++count;
+                                  if (run.shown[i]) {
                                       hardest = std::max(hardest,
                                                          static_cast<int>(run.steps[i].technique));
                                   }
                               }
                               ++needed[hardest];
-                              lines.push_back(count);
                           });
     }
     std::sort(lines.begin(), lines.end());
     std::sort(seconds.begin(), seconds.end());
     std::printf("%s: %d puzzles, %d hints\n", name, puzzles, hints);
-    std::printf("  answer form, first stalls: %d of %d (%.2f%%)   target <= 1%%\n", firstAnswers,
-                firstStalls, firstStalls > 0 ? 100.0 * firstAnswers / firstStalls : 0.0);
-    std::printf("  answer form, all hints:    %d of %d (%.2f%%)   target <= 2%%\n", answers, hints,
-                hints > 0 ? 100.0 * answers / hints : 0.0);
     if (hints == 0) {
         return;
     }
-    std::printf("  lines per hint: median %d, largest %d\n", lines[lines.size() / 2], lines.back());
+    const auto share = [&](int count) { return 100.0 * count / hints; };
+    std::printf("  answer form: %d (%.2f%%)   target none\n", answers, share(answers));
+    std::printf("  contradiction hardest: %d (%.2f%%)   target <= 1%%\n",
+                needed[techniqueCount - 1], share(needed[techniqueCount - 1]));
+    std::printf("  lines per hint: median %d, 90th percentile %d, largest %d; widest line %d "
+                "characters (target <= 110)\n",
+                at(lines, 0.5), at(lines, 0.9), lines.back(), widest);
     std::printf("  time per hint: median %.2f us, slowest %.1f us   targets <= 5 us, <= 1000 us\n",
-                seconds[seconds.size() / 2] * 1e6, seconds.back() * 1e6);
+                at(seconds, 0.5) * 1e6, seconds.back() * 1e6);
     std::printf("  hardest step needed:");
+    needed[1] += needed[0];
     for (int t = 1; t < techniqueCount; ++t) {
-        if (needed[t] > 0 || t == 1) {
-            std::printf(" %s %d;", techniqueNames[t], t == 1 ? needed[0] + needed[1] : needed[t]);
+        if (needed[t] > 0) {
+            std::printf(" %s %d (%.1f%%);", techniqueNames[t], needed[t], share(needed[t]));
         }
     }
     std::printf(" answer %d\n", answers);

@@ -3,7 +3,8 @@
 on real puzzles in row mode and, for every hint on standard error, checks each step's reasoning
 against the candidates of the stalled grid (with the eliminations of the lines before it), that
 it clears exactly the cells it names, that the placement follows, and that nothing contradicts
-the known solution. Usage: check_hints.py PROGRAM PUZZLE_FILE [PUZZLE_FILE ...]"""
+the known solution. Usage: check_hints.py PROGRAM PUZZLE_FILE [PUZZLE_FILE ...], or check_hints.py --pinned FILE to
+check the hints pinned in the ladder's tests the same way."""
 import re
 import subprocess
 import sys
@@ -99,9 +100,97 @@ def follow_singles(cands, cell, number, links, end):
             all(n != 0 for x in unit), f"{kind} {name} has a place for {n}")
 
 
+CELLS = r"[A-I][1-9](?:(?:, | and )[A-I][1-9])*"
+STEP_END = re.compile(r"^(.*)[,:] so (" + CELLS + r") cannot hold ([1-9](?:(?:, | or )[1-9])*) "
+                      r"\(([^)]+)\)$")
+
+
+def weakly_linked(a, b):
+    """Whether two candidates (cell, number) cannot both be true."""
+    return a != b and ((a[0] == b[0]) or (a[1] == b[1] and sees(a[0], b[0])))
+
+
+def unit_of_cells(cells):
+    return [u for u in UNITS if all(x in u for x in cells)]
+
+
+def check_two_strings(cands, technique, why):
+    m = re.match(r"in (row|column) (\w), (\d) can go only in ([A-I][1-9]) and ([A-I][1-9]), "
+                 r"in (row|column) (\w) only in ([A-I][1-9]) and ([A-I][1-9]), and ([A-I][1-9]) "
+                 r"and ([A-I][1-9]) share (row|column|box) (\w): either way ([A-I][1-9]) or "
+                 r"([A-I][1-9]) holds (\d)$", why)
+    require(m, f"no {technique} shape")
+    g = m.groups()
+    n = int(g[2])
+    first, second = unit_named(g[0], g[1]), unit_named(g[5], g[6])
+    one, two = {cell_named(g[3]), cell_named(g[4])}, {cell_named(g[7]), cell_named(g[8])}
+    require(set(places(cands, first, n)) == one and set(places(cands, second, n)) == two,
+            "the places are not as named")
+    near = {cell_named(g[9]), cell_named(g[10])}
+    require(len(near & one) == 1 and len(near & two) == 1, "the shared cells are not one each")
+    require(all(x in unit_named(g[11], g[12]) for x in near), "they do not share the unit")
+    ends = {cell_named(g[13]), cell_named(g[14])}
+    require(ends == (one | two) - near and int(g[15]) == n, "wrong ends")
+    if technique == "skyscraper":
+        require(g[0] == g[5] and g[11] != "box" and g[11] != g[0], "not parallel lines")
+    else:
+        require(g[0] == "row" and g[5] == "column" and g[11] == "box", "not a row and a column")
+    a, b = sorted(ends)
+    return sorted(x for x in cands if x not in ends and n in cands[x] and sees(x, a) and
+                  sees(x, b)), {n}
+
+
+def check_chain(cands, technique, why):
+    """An alternating chain: each link must hold on the candidates; returns the two ends."""
+    head, tail = why.split(": either way ")
+    m = re.match(r"if ([A-I][1-9]) is not (\d), then (.*)$", head)
+    require(m, "no chain start")
+    nodes = [(cell_named(m.group(1)), int(m.group(2)), True, None)]  # (cell, n, denied, why)
+    for cell, neg, n, reason in re.findall(r"([A-I][1-9]) is (not )?(\d) \(([^)]*)\)",
+                                           m.group(3)):
+        nodes.append((cell_named(cell), int(n), bool(neg), reason))
+    require(len(nodes) >= 4 and len(nodes) % 2 == 0, "chain length")
+    for i in range(1, len(nodes)):
+        cell, n, denied, reason = nodes[i]
+        prev = nodes[i - 1]
+        require(denied == (i % 2 == 0), "links do not alternate")
+        require(n in cands.get(cell, ()), f"{cell} cannot hold {n}")
+        if not denied:  # a strong link from the denied candidate before it
+            if reason == "its only other candidate":
+                require(cell == prev[0] and cands[cell] == {n, prev[1]}, "not a two-candidate cell")
+            else:
+                k, kind, name = re.match(r"the only other place for (\d) in (row|column|box) (\w)$",
+                                         reason).groups()
+                require(int(k) == n == prev[1], "numbers differ")
+                require(set(places(cands, unit_named(kind, name), n)) == {cell, prev[0]},
+                        "not the two places")
+                require(technique != "XY-chain", "an XY-chain links cells only")
+        else:  # a weak link from the true candidate before it
+            if reason.startswith("it sees "):
+                require(cell_named(reason[8:]) == prev[0] and sees(cell, prev[0]) and n == prev[1],
+                        "does not see")
+            else:
+                require(reason == f"it is {prev[1]}" and cell == prev[0] and n != prev[1],
+                        "not the same cell")
+                require(technique != "XY-chain", "an XY-chain links cells only")
+    start, end = (nodes[0][0], nodes[0][1]), (nodes[-1][0], nodes[-1][1])
+    m = re.match(r"([A-I][1-9]) holds (\d) or ([A-I][1-9]) holds (\d)$", tail)
+    if m:
+        stated = ((cell_named(m.group(1)), int(m.group(2))), (cell_named(m.group(3)),
+                                                               int(m.group(4))))
+    else:
+        m = re.match(r"([A-I][1-9]) or ([A-I][1-9]) holds (\d)$", tail)
+        require(m, "no either-way shape")
+        stated = ((cell_named(m.group(1)), int(m.group(3))), (cell_named(m.group(2)),
+                                                               int(m.group(3))))
+    require(stated == (start, end), "the ends are not the chain's")
+    return start, end
+
+
 def check_elimination(cands, text):
-    """Checks one elimination line; returns the cells it clears and the numbers."""
-    m = re.match(r"(.*), so ([A-I1-9, and]+) cannot hold ([0-9, or]+) \(([^)]+)\)$", text)
+    """Checks one elimination step (its lines joined); returns the cells it clears and the
+    numbers."""
+    m = STEP_END.match(text)
     require(m, f"no elimination shape: {text}")
     why, cleared, numbers, technique = m.group(1), cells_in(m.group(2)), numbers_in(
         m.group(3)), m.group(4)
@@ -118,7 +207,7 @@ def check_elimination(cands, text):
         cells, nums = cells_in(cells_text), numbers_in(nums)
         require(len(cells) == len(nums) == (2 if technique == "naked pair" else 3), "size")
         require(all(cands[x] <= nums for x in cells), "a cell holds more")
-        common = [u for u in UNITS if all(x in u for x in cells)]
+        common = unit_of_cells(cells)
         require(common, "no common unit")
         should = sorted({x for u in common for x in u if x not in cells and
                          cands.get(x, set()) & nums}), nums
@@ -155,6 +244,8 @@ def check_elimination(cands, text):
             x, y = sorted(cands[pivot])
             require(cands[a] | cands[b] == {x, y, z} and z in cands[a] & cands[b] and
                     z not in cands[pivot], "no XY-wing")
+            require(parts.group(2) == f"{ROWS[a[0]]}{a[1] + 1} or {ROWS[b[0]]}{b[1] + 1}",
+                    "wrong pincers")
             seen_by = [a, b]
         else:
             require(cands[a] | cands[b] == cands[pivot] and cands[a] & cands[b] == {z},
@@ -162,18 +253,81 @@ def check_elimination(cands, text):
             seen_by = [pivot, a, b]
         should = sorted(x for x in cands if x not in cells and z in cands[x] and
                         all(sees(x, s) for s in seen_by)), {z}
+    elif technique in ("skyscraper", "2-string kite"):
+        should = check_two_strings(cands, technique, why)
+    elif technique == "W-wing":
+        m2 = re.match(r"([A-I][1-9]) and ([A-I][1-9]) can hold only (\d) and (\d), and in "
+                      r"(row|column|box) (\w), (\d) can go only in ([A-I][1-9]) and ([A-I][1-9]), "
+                      r"which see ([A-I][1-9]) and ([A-I][1-9]): either way ([A-I][1-9]) or "
+                      r"([A-I][1-9]) holds (\d)$", why)
+        require(m2, "no W-wing shape")
+        g = m2.groups()
+        a, b, p, q = (cell_named(g[i]) for i in (0, 1, 7, 8))
+        pair, y, x = {int(g[2]), int(g[3])}, int(g[6]), int(g[13])
+        require(cands[a] == cands[b] == pair and {x, y} == pair and x != y, "not the pair")
+        require(set(places(cands, unit_named(g[4], g[5]), y)) == {p, q}, "not the two places")
+        require((cell_named(g[9]), cell_named(g[10])) == (a, b) and sees(p, a) and sees(q, b),
+                "the places do not see the cells")
+        require({cell_named(g[11]), cell_named(g[12])} == {a, b}, "wrong ends")
+        should = sorted(c for c in cands if c not in (a, b) and x in cands[c] and sees(c, a) and
+                        sees(c, b)), {x}
+    elif technique == "unique rectangle":
+        m2 = re.match(r"([A-I][1-9]), ([A-I][1-9]) and ([A-I][1-9]) can hold only (\d) and (\d), "
+                      r"and with ([A-I][1-9]) they make a rectangle in two boxes: if ([A-I][1-9]) "
+                      r"held (\d) or (\d), the puzzle would have two solutions$", why)
+        require(m2, "no unique rectangle shape")
+        g = m2.groups()
+        three, fourth, pair = [cell_named(c) for c in g[:3]], cell_named(g[5]), {int(g[3]),
+                                                                                int(g[4])}
+        corners = three + [fourth]
+        require(all(cands[c] == pair for c in three) and pair < cands[fourth], "not the pair")
+        require(len({c[0] for c in corners}) == 2 and len({c[1] for c in corners}) == 2,
+                "not a rectangle")
+        require(len({(c[0] // 3, c[1] // 3) for c in corners}) == 2, "not two boxes")
+        should = [fourth], pair
+    elif technique == "BUG+1":
+        m2 = re.match(r"every empty cell but ([A-I][1-9]) has two candidates, and \1 has "
+                      r"([0-9, and]+), with (\d) three times in (row|column|box) (\w): were \1 "
+                      r"not (\d), the puzzle would have two solutions or none$", why)
+        require(m2, "no BUG+1 shape")
+        cell, z = cell_named(m2.group(1)), int(m2.group(3))
+        require(cands[cell] == numbers_in(m2.group(2)) and len(cands[cell]) == 3, "not three")
+        require(all(len(v) == 2 for x, v in cands.items() if x != cell), "a cell has more")
+        grave = {k: (v - {z} if k == cell else v) for k, v in cands.items()}
+        require(all(len(places(grave, u, n)) in (0, 2) for u in UNITS for n in range(1, 10)),
+                "without the extra number it is no grave")
+        should = [cell], cands[cell] - {z}
+    elif technique in ("XY-chain", "AIC"):
+        start, end = check_chain(cands, technique, why)
+        for x in cleared:
+            for n in numbers & cands[x]:
+                require(weakly_linked((x, n), start) and weakly_linked((x, n), end),
+                        f"{x} {n} is not linked to both ends")
+        should = cleared, numbers
     elif technique == "contradiction":
-        m2 = re.match(r"if ([A-I][1-9]) held (\d)(.*), then ([^,]*)$", why)
+        m2 = re.match(r"suppose ([A-I][1-9]) held (\d):(.*)$", why)
         cell, number = cell_named(m2.group(1)), int(m2.group(2))
         links = [(cell_named(c), int(n), w) for c, n, w in
-                 re.findall(r", then ([A-I][1-9]) would hold (\d) \(([^)]*)\)", m2.group(3))]
-        follow_singles(cands, cell, number, links, m2.group(4))
+                 re.findall(r"then ([A-I][1-9]) would hold (\d) \(([^)]*)\)", m2.group(3))]
+        end = re.search(r"then ([^,]*)$", m2.group(3)).group(1)
+        follow_singles(cands, cell, number, links, end)
         should = [cell], {number}
     else:
         raise Failure(f"unknown technique {technique}")
     require(sorted(cleared) == sorted(should[0]), f"clears {cleared}, should {should[0]}")
     require(numbers == set().union(*(cands[x] & should[1] for x in cleared)), "numbers")
     return cleared, numbers
+
+
+def steps_of(hint):
+    """The hint's lines grouped into steps, each step's lines joined into one text."""
+    steps, lines = [], []
+    for text in hint:
+        lines.append(text.strip())
+        if STEP_END.match(" ".join(lines)) or text is hint[-1]:
+            steps.append(" ".join(lines))
+            lines = []
+    return steps
 
 
 def check_placement(cands, text):
@@ -196,7 +350,48 @@ def stalled_grid(out):
     return [[0 if v == "_" else int(v) for v in line[2:-1].split("|")] for line in board]
 
 
+def check_hint(grid, solution, lines):
+    """Checks a hint's lines on the grid it was given for; exits with the failure."""
+    too_wide = [h for h in lines if len(h) > 110]
+    if too_wide:
+        sys.exit(f"FAIL: a line over 110 characters\n" + "\n".join(too_wide))
+    hint = steps_of([h[len("hint: "):] for h in lines])
+    cands = candidates_of(grid)
+    try:
+        for text in hint[:-1]:
+            cleared, numbers = check_elimination(cands, text)
+            for x in cleared:
+                require(int(solution[x[0] * 9 + x[1]]) not in numbers, "clears the answer")
+                cands[x] -= numbers
+        cell, n = check_placement(cands, hint[-1])
+        require(int(solution[cell[0] * 9 + cell[1]]) == n, "not the solution's number")
+    except (Failure, AttributeError, ValueError, KeyError) as failure:
+        sys.exit(f"FAIL: {failure}\n" + "\n".join(lines))
+
+
+def grid_of(text):
+    return [[0 if ch == "." else int(ch) for ch in text[r * 9:r * 9 + 9]] for r in range(9)]
+
+
+def check_pinned(path):
+    """The pinned hints of the ladder's tests: blocks of a grid and its solution, then the
+    hint's lines, then a blank line; '#' lines are comments."""
+    checked = 0
+    blocks = open(path).read().split("\n\n")
+    for block in blocks:
+        lines = [x for x in block.splitlines() if x and not x.startswith("#")]
+        if not lines:
+            continue
+        grid, solution = lines[0].split()
+        check_hint(grid_of(grid), solution, lines[1:])
+        checked += 1
+    print(f"{checked} pinned hints checked")
+
+
 def main():
+    if sys.argv[1] == "--pinned":
+        check_pinned(sys.argv[2])
+        return
     program, files = sys.argv[1], sys.argv[2:]
     checked = 0
     for path in files:
@@ -206,22 +401,10 @@ def main():
                              for r in range(9))
             done = subprocess.run([program], input=f"r\n{rows}\ny\ny\nn\n", text=True,
                                   capture_output=True)
-            hint = [h[len("hint: "):] for h in done.stderr.splitlines() if h.startswith("hint: ")]
-            if not hint:
-                continue
-            grid = stalled_grid(done.stdout)
-            cands = candidates_of(grid)
-            try:
-                for text in hint[:-1]:
-                    cleared, numbers = check_elimination(cands, text)
-                    for x in cleared:
-                        require(int(solution[x[0] * 9 + x[1]]) not in numbers, "clears the answer")
-                        cands[x] -= numbers
-                cell, n = check_placement(cands, hint[-1])
-                require(int(solution[cell[0] * 9 + cell[1]]) == n, "not the solution's number")
-            except (Failure, AttributeError, ValueError, KeyError) as failure:
-                sys.exit(f"FAIL: {givens}: {failure}\n" + "\n".join(hint))
-            checked += 1
+            lines = [h for h in done.stderr.splitlines() if h.startswith("hint: ")]
+            if lines:
+                check_hint(stalled_grid(done.stdout), solution, lines)
+                checked += 1
     print(f"{checked} hints checked")
 
 

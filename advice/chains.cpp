@@ -1,0 +1,418 @@
+// Chains of candidates. A strong link joins two candidates of which at least one is true: the
+// two candidates of a cell that has only two, or the two places of a number in a unit that has
+// only two. A weak link joins two of which at most one is true: two candidates of one cell, or
+// one number in two cells that see each other. A chain that starts by denying a candidate and
+// goes strong, weak, strong, ... ends at a candidate that is then true: either way the first or
+// the last holds, so whatever is weakly linked to both cannot be.
+// Skyscraper and 2-string kite are the shortest such chains of one number, named by the lines
+// they use; the XY-chain uses only cells with two candidates, and the alternating inference
+// chain (AIC) every link. Numbers ascending, lines and cells in increasing order; a chain is the
+// shortest the search finds (see docs/design.md).
+
+#include "advice/rungs.hpp"
+
+#include <cstring>
+
+namespace sudoku::ladder {
+
+namespace {
+
+// The cells that see both cells, neither of them.
+CellSet seeingBoth(int a, int b) {
+    CellSet both;
+    for (const int cell : tables.peers[a]) {
+        if (sees(cell, b)) {
+            both.add(cell);
+        }
+    }
+    return both;
+}
+
+// The other position of a set of two positions.
+int otherOf(int positions, int position) {
+    return lowestMember(positions & ~(1 << position));
+}
+
+// In parallel lines `first` + l1 and `first` + l2, the number has two places each, and one of
+// each shares a line across them: either way one of the other two holds the number.
+bool trySkyscraper(const Pencil& pencil, LadderStep& step, int number, int first, int l1, int l2) {
+    const int places1 = placesIn(pencil, first + l1, number);
+    const int places2 = placesIn(pencil, first + l2, number);
+    const int shared = places1 & places2;
+    if (countOf(places1) != 2 || countOf(places2) != 2 || !isSingle(shared)) {
+        return false;
+    }
+    const int across = lowestMember(shared);
+    const int tip1 = cellOf(first + l1, otherOf(places1, across));
+    const int tip2 = cellOf(first + l2, otherOf(places2, across));
+    startStep(step, Technique::skyscraper);
+    if (!ruleOut(pencil, step, seeingBoth(tip1, tip2), numberBit(number))) {
+        return false;
+    }
+    step.number = number;
+    for (const int line : {first + l1, first + l2}) {
+        step.units[step.unitCount++] = line;
+        const int places = placesIn(pencil, line, number);
+        step.cells[step.cellCount++] = cellOf(line, lowestMember(places));
+        step.cells[step.cellCount++] = cellOf(line, lowestMember(places & (places - 1)));
+        restOnUnit(step, line, places, numberBit(number));
+    }
+    step.units[step.unitCount++] = boardSize - first + across;
+    step.ends[0] = tip1;
+    step.ends[1] = tip2;
+    return true;
+}
+
+// In row `row` and column `column`, the number has two places each, and one of each shares a
+// box: either way one of the other two holds it.
+bool tryKite(const Pencil& pencil, LadderStep& step, int number, int row, int column) {
+    const int inRow = placesIn(pencil, row, number);
+    const int inColumn = placesIn(pencil, column, number);
+    if (countOf(inRow) != 2 || countOf(inColumn) != 2) {
+        return false;
+    }
+    for (int r = inRow; r != 0; r &= r - 1) {
+        for (int c = inColumn; c != 0; c &= c - 1) {
+            const int nearRow = cellOf(row, lowestMember(r));
+            const int nearColumn = cellOf(column, lowestMember(c));
+            const int tipRow = cellOf(row, otherOf(inRow, lowestMember(r)));
+            const int tipColumn = cellOf(column, otherOf(inColumn, lowestMember(c)));
+            const int box = tables.unitsOfCell[nearRow][2];
+            if (nearRow == nearColumn || tipRow == nearColumn || tipColumn == nearRow ||
+                tipRow == tipColumn || box != tables.unitsOfCell[nearColumn][2]) {
+                continue;
+            }
+            startStep(step, Technique::kite);
+            if (!ruleOut(pencil, step, seeingBoth(tipRow, tipColumn), numberBit(number))) {
+                continue;
+            }
+            step.number = number;
+            for (const int line : {row, column}) {
+                const int places = placesIn(pencil, line, number);
+                step.units[step.unitCount++] = line;
+                step.cells[step.cellCount++] = cellOf(line, lowestMember(places));
+                step.cells[step.cellCount++] = cellOf(line, lowestMember(places & (places - 1)));
+                restOnUnit(step, line, places, numberBit(number));
+            }
+            step.units[step.unitCount++] = box;
+            step.ends[0] = tipRow;
+            step.ends[1] = tipColumn;
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- The chain search ----------------------------------------------------------------------
+
+constexpr int nodeCount = cellCount * boardSize; // a candidate: cell * 9 + number - 1
+
+int nodeOf(int cell, int number) {
+    return cell * boardSize + number - 1;
+}
+
+int cellOfNode(int node) {
+    return node / boardSize;
+}
+
+int numberOfNode(int node) {
+    return node % boardSize + 1;
+}
+
+// Which links a chain may use, and how long it may be.
+struct ChainRule {
+    Technique technique;
+    bool onlyCells; // strong links only in cells with two candidates, weak only between cells
+    int mostStrong; // the most strong links (a chain of 2k candidates has k)
+};
+
+// Every candidate's strong links, found once per search: up to one in its cell and one in each
+// of its units (a partner reached through two units is kept once, through the first).
+struct StrongLinks {
+    int count[nodeCount];
+    int partner[nodeCount][4];
+    int unit[nodeCount][4]; // -1: in the cell
+};
+
+void findStrongLinks(const Pencil& pencil, const ChainRule& rule, StrongLinks& links) {
+    std::memset(links.count, 0, sizeof links.count);
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const int numbers = pencil.candidates[cell];
+        for (int n = numbers; n != 0; n &= n - 1) {
+            const int number = lowestMember(n);
+            const int node = nodeOf(cell, number);
+            int& count = links.count[node];
+            if (countOf(numbers) == 2) {
+                links.partner[node][count] = nodeOf(cell, lowestMember(numbers & ~(1 << number)));
+                links.unit[node][count++] = -1;
+            }
+            if (rule.onlyCells) {
+                continue;
+            }
+            for (int k = 0; k < 3; ++k) {
+                const int u = tables.unitsOfCell[cell][k];
+                const int places = placesIn(pencil, u, number);
+                if (countOf(places) != 2) {
+                    continue;
+                }
+                const int partner =
+                    nodeOf(cellOf(u, otherOf(places, tables.positionInUnit[cell][k])), number);
+                bool known = false;
+                for (int i = 0; i < count; ++i) {
+                    known = known || links.partner[node][i] == partner;
+                }
+                if (!known) {
+                    links.partner[node][count] = partner;
+                    links.unit[node][count++] = u;
+                }
+            }
+        }
+    }
+}
+
+// What a chain from `start` (denied) to `end` (then true) rules out: whatever is weakly linked
+// to both. One cell or one number at a time, so the conclusion reads as one sentence.
+bool concludeChain(const Pencil& pencil, LadderStep& step, int start, int end, bool sameNumber) {
+    const int startCell = cellOfNode(start);
+    const int endCell = cellOfNode(end);
+    const int startNumber = numberOfNode(start);
+    const int endNumber = numberOfNode(end);
+    if (startNumber == endNumber) {
+        return startCell != endCell &&
+               ruleOut(pencil, step, seeingBoth(startCell, endCell), numberBit(startNumber));
+    }
+    if (sameNumber) {
+        return false;
+    }
+    CellSet one;
+    if (startCell == endCell) {
+        one.add(startCell);
+        return ruleOut(pencil, step, one,
+                       allNumbers & ~numberBit(startNumber) & ~numberBit(endNumber));
+    }
+    if (!sees(startCell, endCell)) {
+        return false;
+    }
+    one.add(startCell);
+    if (ruleOut(pencil, step, one, numberBit(endNumber))) {
+        return true;
+    }
+    CellSet other;
+    other.add(endCell);
+    return ruleOut(pencil, step, other, numberBit(startNumber));
+}
+
+// The breadth-first search of chains from every start, keeping the shortest.
+class ChainSearch {
+  public:
+    ChainSearch(const Pencil& pencil, const ChainRule& rule) : pencil_(pencil), rule_(rule) {
+        findStrongLinks(pencil, rule, links_);
+        std::memset(seen_, 0, sizeof seen_);
+    }
+
+    // Chains of two strong links, then three, and so on: the shortest first, and among
+    // those the first start, then the first end the breadth-first search reaches.
+    bool find(LadderStep& step) {
+        for (int strong = 2; strong <= rule_.mostStrong; ++strong) {
+            for (int start = 0; start < nodeCount; ++start) {
+                if (links_.count[start] != 0 && searchFrom(start, strong, step)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+  private:
+    // Searches chains from `start` of `strong` links (the shorter ones were searched before);
+    // on one that rules something out, fills the step and returns true.
+    bool searchFrom(int start, int strong, LadderStep& step) {
+        ++stamp_;
+        int frontier[nodeCount];
+        int frontierSize = 0;
+        seen_[start] = stamp_;
+        for (int i = 0; i < links_.count[start]; ++i) {
+            reach(links_.partner[start][i], start, -1, links_.unit[start][i], frontier,
+                  frontierSize);
+        }
+        for (int level = 2; level <= strong; ++level) {
+            int next[nodeCount];
+            int nextSize = 0;
+            for (int f = 0; f < frontierSize; ++f) {
+                const int from = frontier[f];
+                const int cell = cellOfNode(from);
+                const int number = numberOfNode(from);
+                // Weak links: the cell's other candidates, then the number in the cell's peers.
+                if (!rule_.onlyCells) {
+                    for (int n = pencil_.candidates[cell] & ~numberBit(number); n != 0;
+                         n &= n - 1) {
+                        if (extend(nodeOf(cell, lowestMember(n)), from, -1, start, level,
+                                   level == strong, step, next, nextSize)) {
+                            return true;
+                        }
+                    }
+                }
+                for (int k = 0; k < peerCount; ++k) {
+                    const int peer = tables.peers[cell][k];
+                    if (holds(pencil_, peer, number) &&
+                        extend(nodeOf(peer, number), from, sharedUnit(cell, peer), start, level,
+                               level == strong, step, next, nextSize)) {
+                        return true;
+                    }
+                }
+            }
+            std::memcpy(frontier, next, sizeof(int) * static_cast<unsigned>(nextSize));
+            frontierSize = nextSize;
+        }
+        return false;
+    }
+
+    static int sharedUnit(int a, int b) {
+        for (const int u : tables.unitsOfCell[a]) {
+            for (const int v : tables.unitsOfCell[b]) {
+                if (u == v) {
+                    return u;
+                }
+            }
+        }
+        return -1;
+    }
+
+    // Marks `node` as reached true from `denied` (the weak link's candidate, or the start).
+    void reach(int node, int denied, int weakUnit, int strongUnit, int* frontier, int& size) {
+        if (seen_[node] == stamp_) {
+            return;
+        }
+        seen_[node] = stamp_;
+        deniedBefore_[node] = denied;
+        weakUnit_[node] = weakUnit;
+        strongUnit_[node] = strongUnit;
+        frontier[size++] = node;
+    }
+
+    // Follows the weak link from true `from` to `denied`, then its strong links; at the last
+    // level, true when a chain ending there rules something out (the step is then filled).
+    bool extend(int denied, int from, int weakUnit, int start, int level, bool last,
+                LadderStep& step, int* next, int& nextSize) {
+        if (denied == start) {
+            return false;
+        }
+        for (int i = 0; i < links_.count[denied]; ++i) {
+            const int end = links_.partner[denied][i];
+            if (end == start || seen_[end] == stamp_) {
+                continue;
+            }
+            reach(end, denied, weakUnit, links_.unit[denied][i], next, nextSize);
+            trueBefore_[end] = from;
+            if (last && takeChain(start, end, level, step)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The chain from `start` to `end`, if its candidates are all different and it rules
+    // something out.
+    bool takeChain(int start, int end, int strong, LadderStep& step) {
+        Link chain[LadderStep::maxChain];
+        int length = 2 * strong;
+        int node = end;
+        for (int i = length - 1; i > 0; i -= 2) {
+            chain[i] = {cellOfNode(node), numberOfNode(node), strongUnit_[node]};
+            const int denied = deniedBefore_[node];
+            chain[i - 1] = {cellOfNode(denied), numberOfNode(denied),
+                            i == 1 ? -1 : weakUnit_[node]};
+            node = i == 1 ? start : trueBefore_[node];
+        }
+        for (int i = 0; i < length; ++i) {
+            for (int j = i + 1; j < length; ++j) {
+                if (chain[i].cell == chain[j].cell && chain[i].number == chain[j].number) {
+                    return false;
+                }
+            }
+        }
+        LadderStep trial;
+        startStep(trial, rule_.technique);
+        if (!concludeChain(pencil_, trial, start, end, rule_.onlyCells)) {
+            return false;
+        }
+        step = trial;
+        step.chainLength = length;
+        for (int i = 0; i < length; ++i) {
+            step.chain[i] = chain[i];
+        }
+        for (int i = 1; i < length; i += 2) { // each strong link's premise
+            const Link& link = step.chain[i];
+            if (link.unit < 0) {
+                restOnCell(pencil_, step, link.cell);
+            } else {
+                restOnUnit(step, link.unit,
+                           (1 << positionIn(link.unit, link.cell)) |
+                               (1 << positionIn(link.unit, step.chain[i - 1].cell)),
+                           numberBit(link.number));
+            }
+        }
+        return true;
+    }
+
+    static int positionIn(int unit, int cell) {
+        for (int k = 0; k < 3; ++k) {
+            if (tables.unitsOfCell[cell][k] == unit) {
+                return tables.positionInUnit[cell][k];
+            }
+        }
+        return 0;
+    }
+
+    const Pencil& pencil_;
+    ChainRule rule_;
+    StrongLinks links_;
+    int seen_[nodeCount];
+    int stamp_ = 0;
+    int deniedBefore_[nodeCount]; // the candidate whose denial made this one true
+    int trueBefore_[nodeCount];   // the true candidate that denied that one
+    int weakUnit_[nodeCount];
+    int strongUnit_[nodeCount];
+};
+
+} // namespace
+
+bool findSkyscraper(const Pencil& pencil, LadderStep& step) {
+    for (int number = 1; number <= boardSize; ++number) {
+        for (const int first : {0, boardSize}) { // rows, then columns
+            for (int l1 = 0; l1 < boardSize; ++l1) {
+                for (int l2 = l1 + 1; l2 < boardSize; ++l2) {
+                    if (trySkyscraper(pencil, step, number, first, l1, l2)) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool findKite(const Pencil& pencil, LadderStep& step) {
+    for (int number = 1; number <= boardSize; ++number) {
+        for (int row = 0; row < boardSize; ++row) {
+            for (int column = boardSize; column < 2 * boardSize; ++column) {
+                if (tryKite(pencil, step, number, row, column)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool findXyChain(const Pencil& pencil, LadderStep& step) {
+    ChainSearch search(pencil, {Technique::xyChain, true, 8});
+    return search.find(step);
+}
+
+bool findAic(const Pencil& pencil, LadderStep& step) {
+    ChainSearch search(pencil, {Technique::aic, false, 5});
+    return search.find(step);
+}
+
+} // namespace sudoku::ladder

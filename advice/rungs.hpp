@@ -1,0 +1,67 @@
+#pragma once
+
+// The rungs of the technique ladder, one pattern each, in the families their files hold. Each
+// looks at the pencil marks and, when it finds its pattern and the pattern clears a candidate,
+// fills the step and returns true; the first it finds in its own order, which its file states.
+
+#include "advice/pencil.hpp"
+#include "advice/step.hpp"
+
+namespace sudoku::ladder {
+
+// singles.cpp: a number with one place in a unit, else a cell with one candidate.
+bool findSingle(const Pencil& pencil, LadderStep& step);
+
+// locked_candidates.cpp: where a box meets a line, a number's places on one side all lie in the
+// other (pointing from a box, claiming from a line).
+bool findPointing(const Pencil& pencil, LadderStep& step);
+bool findClaiming(const Pencil& pencil, LadderStep& step);
+
+// subsets.cpp: naked and hidden pairs and triples (`size` 2 or 3).
+bool findNakedSubset(const Pencil& pencil, LadderStep& step, int size);
+bool findHiddenSubset(const Pencil& pencil, LadderStep& step, int size);
+
+// fish.cpp: X-wing (`size` 2) and swordfish (3).
+bool findFish(const Pencil& pencil, LadderStep& step, int size);
+
+// wings.cpp: XY-wing (a pivot of `pivotSize` 2), XYZ-wing (3), and W-wing.
+bool findWing(const Pencil& pencil, LadderStep& step, int pivotSize);
+bool findWWing(const Pencil& pencil, LadderStep& step);
+
+// uniqueness.cpp: patterns that only a grid with one solution rules out.
+bool findBug(const Pencil& pencil, LadderStep& step);
+bool findUniqueRectangle(const Pencil& pencil, LadderStep& step);
+
+// chains.cpp: skyscraper, 2-string kite, XY-chain and the alternating inference chain.
+bool findSkyscraper(const Pencil& pencil, LadderStep& step);
+bool findKite(const Pencil& pencil, LadderStep& step);
+bool findXyChain(const Pencil& pencil, LadderStep& step);
+bool findAic(const Pencil& pencil, LadderStep& step);
+
+// contradiction.cpp: an assumption that singles lead to a dead end. Given the grid's only
+// solution, the candidates it holds are not followed, as they lead to none.
+bool findContradiction(const Pencil& pencil, LadderStep& step, const Grid* solution);
+
+// Calls `visit(subset)` for each subset of two or three (`size`) members of `pool` (bit k for
+// member k), in increasing order, until it returns true; returns whether one did.
+template <typename Visit> bool forEachSubset(int pool, int size, Visit visit) {
+    for (int a = pool; a != 0; a &= a - 1) {
+        for (int b = a & (a - 1); b != 0; b &= b - 1) {
+            const int pair = (a & -a) | (b & -b);
+            if (size == 2) {
+                if (visit(pair)) {
+                    return true;
+                }
+                continue;
+            }
+            for (int c = b & (b - 1); c != 0; c &= c - 1) {
+                if (visit(pair | (c & -c))) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace sudoku::ladder

@@ -1,0 +1,117 @@
+// Naked and hidden subsets, units in table order (rows, columns, boxes), subsets in increasing
+// order of their members.
+// Naked: `size` cells of a unit can hold only `size` numbers between them; those numbers leave
+// every other cell of the units the cells share.
+// Hidden: `size` numbers of a unit can go only in `size` of its cells; those cells can hold
+// nothing else.
+
+#include "advice/rungs.hpp"
+
+namespace sudoku::ladder {
+
+namespace {
+
+Technique nakedOf(int size) {
+    return size == 2 ? Technique::nakedPair : Technique::nakedTriple;
+}
+
+Technique hiddenOf(int size) {
+    return size == 2 ? Technique::hiddenPair : Technique::hiddenTriple;
+}
+
+// The cells at `positions` of unit `u`, if they can hold only as many numbers as there are of
+// them.
+bool tryNakedSubset(const Pencil& pencil, LadderStep& step, int u, int positions, int size) {
+    int numbers = 0;
+    for (int p = positions; p != 0; p &= p - 1) {
+        numbers |= pencil.candidates[cellOf(u, lowestMember(p))];
+    }
+    if (countOf(numbers) != size) {
+        return false;
+    }
+    startStep(step, nakedOf(size));
+    CellSet subset;
+    for (int p = positions; p != 0; p &= p - 1) {
+        subset.add(cellOf(u, lowestMember(p)));
+    }
+    CellSet rest; // the other cells of every unit the subset's cells share
+    for (const int shared : tables.unitsOfCell[cellOf(u, lowestMember(positions))]) {
+        if ((positions & ~positionsWithin(u, shared)) != 0) {
+            continue;
+        }
+        for (const int cell : tables.unitCells[shared]) {
+            if (!subset.has(cell)) {
+                rest.add(cell);
+            }
+        }
+    }
+    if (!ruleOut(pencil, step, rest, numbers)) {
+        return false;
+    }
+    step.numbers = numbers;
+    step.units[step.unitCount++] = u;
+    for (int p = positions; p != 0; p &= p - 1) {
+        const int cell = cellOf(u, lowestMember(p));
+        step.cells[step.cellCount++] = cell;
+        restOnCell(pencil, step, cell);
+    }
+    return true;
+}
+
+} // namespace
+
+bool findNakedSubset(const Pencil& pencil, LadderStep& step, int size) {
+    for (int u = 0; u < unitCount; ++u) {
+        int pool = 0; // positions of cells with two to `size` candidates
+        for (int k = 0; k < boardSize; ++k) {
+            const int count = countOf(pencil.candidates[cellOf(u, k)]);
+            pool |= static_cast<int>(count >= 2 && count <= size) << k;
+        }
+        if (forEachSubset(pool, size, [&](int positions) {
+                return tryNakedSubset(pencil, step, u, positions, size);
+            })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool findHiddenSubset(const Pencil& pencil, LadderStep& step, int size) {
+    for (int u = 0; u < unitCount; ++u) {
+        int pool = 0; // numbers with two to `size` places in the unit
+        for (int number = 1; number <= boardSize; ++number) {
+            const int count = countOf(placesIn(pencil, u, number));
+            pool |= static_cast<int>(count >= 2 && count <= size) << number;
+        }
+        const bool found = forEachSubset(pool, size, [&](int numbers) {
+            int positions = 0;
+            for (int n = numbers; n != 0; n &= n - 1) {
+                positions |= placesIn(pencil, u, lowestMember(n));
+            }
+            if (countOf(positions) != size) {
+                return false;
+            }
+            startStep(step, hiddenOf(size));
+            CellSet subset;
+            for (int p = positions; p != 0; p &= p - 1) {
+                subset.add(cellOf(u, lowestMember(p)));
+            }
+            if (!ruleOut(pencil, step, subset, allNumbers & ~numbers)) {
+                return false;
+            }
+            step.numbers = numbers;
+            step.units[step.unitCount++] = u;
+            for (int p = positions; p != 0; p &= p - 1) {
+                step.cells[step.cellCount++] = cellOf(u, lowestMember(p));
+            }
+            restOnUnit(step, u, positions, numbers);
+            return true;
+        });
+        if (found) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace sudoku::ladder

@@ -1,0 +1,132 @@
+// Patterns that only a grid with exactly one solution rules out: both would leave the puzzle
+// with two solutions (or none), so the ladder takes them only for such a grid.
+// BUG+1 (bivalue universal grave, plus one): every empty cell has two candidates but one, which
+// has three, and every number has two places in every unit but the extra number in that cell's
+// units. Without the extra number the grid would be a grave of two solutions or none, so the
+// cell holds it.
+// Unique rectangle, type 1: three corners of a rectangle in two boxes can hold only the same two
+// numbers; if the fourth held either, the two numbers could swap in all four cells, a second
+// solution. Rectangles by their rows, then columns, in increasing order.
+
+#include "advice/rungs.hpp"
+
+namespace sudoku::ladder {
+
+bool findBug(const Pencil& pencil, LadderStep& step) {
+    int bugCell = -1;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const int count = countOf(pencil.candidates[cell]);
+        if (count == 3 && bugCell < 0) {
+            bugCell = cell;
+        } else if (count != 0 && count != 2) {
+            return false;
+        }
+    }
+    if (bugCell < 0) {
+        return false;
+    }
+    int extra = allNumbers; // the number with three places in each of the cell's units
+    for (int u = 0; u < unitCount; ++u) {
+        bool ofBugCell = false;
+        for (const int v : tables.unitsOfCell[bugCell]) {
+            ofBugCell = ofBugCell || u == v;
+        }
+        int three = 0;
+        for (int number = 1; number <= boardSize; ++number) {
+            const int count = countOf(placesIn(pencil, u, number));
+            if (count == 3 && ofBugCell) {
+                three |= numberBit(number);
+            } else if (count != 0 && count != 2) {
+                return false;
+            }
+        }
+        if (ofBugCell) {
+            extra &= three;
+        }
+    }
+    extra &= pencil.candidates[bugCell];
+    if (!isSingle(extra)) {
+        return false;
+    }
+    startStep(step, Technique::bug);
+    CellSet cell;
+    cell.add(bugCell);
+    if (!ruleOut(pencil, step, cell, pencil.candidates[bugCell] & ~extra)) {
+        return false;
+    }
+    step.number = lowestMember(extra);
+    step.cellNumbers[0] = pencil.candidates[bugCell];
+    step.cells[step.cellCount++] = bugCell;
+    step.units[step.unitCount++] = tables.unitsOfCell[bugCell][0];
+    for (int other = 0; other < cellCount; ++other) {
+        if (pencil.candidates[other] != 0) {
+            restOnCell(pencil, step, other);
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// The rectangle's corners, if three can hold only the same two numbers and the fourth holds
+// them and more.
+bool tryRectangle(const Pencil& pencil, LadderStep& step, const int (&corners)[4]) {
+    int fourth = -1;
+    int pair = 0;
+    for (const int corner : corners) {
+        if (countOf(pencil.candidates[corner]) == 2 && pair == 0) {
+            pair = pencil.candidates[corner];
+        }
+    }
+    int matching = 0;
+    for (const int corner : corners) {
+        if (pencil.candidates[corner] == pair) {
+            ++matching;
+        } else if ((pencil.candidates[corner] & pair) == pair) {
+            fourth = corner;
+        }
+    }
+    if (pair == 0 || matching != 3 || fourth < 0) {
+        return false;
+    }
+    startStep(step, Technique::uniqueRectangle);
+    CellSet region;
+    region.add(fourth);
+    if (!ruleOut(pencil, step, region, pair)) {
+        return false;
+    }
+    step.numbers = pair;
+    for (const int corner : corners) {
+        if (corner != fourth) {
+            step.cells[step.cellCount++] = corner;
+            restOnCell(pencil, step, corner);
+        }
+    }
+    step.cells[step.cellCount++] = fourth;
+    return true;
+}
+
+} // namespace
+
+bool findUniqueRectangle(const Pencil& pencil, LadderStep& step) {
+    for (int r1 = 0; r1 < boardSize; ++r1) {
+        for (int r2 = r1 + 1; r2 < boardSize; ++r2) {
+            for (int c1 = 0; c1 < boardSize; ++c1) {
+                for (int c2 = c1 + 1; c2 < boardSize; ++c2) {
+                    // Two boxes: the rows share a band or the columns a stack, not both.
+                    if ((r1 / boxSize == r2 / boxSize) == (c1 / boxSize == c2 / boxSize)) {
+                        continue;
+                    }
+                    const int corners[4] = {r1 * boardSize + c1, r1 * boardSize + c2,
+                                            r2 * boardSize + c1, r2 * boardSize + c2};
+                    if (tryRectangle(pencil, step, corners)) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace sudoku::ladder

@@ -1,0 +1,156 @@
+// Wings: cells with two (or three) candidates that between them force a number into one of two
+// cells, so it leaves every cell that sees both.
+// XY-wing: a pivot of x or y sees a pincer of x or z and one of y or z; whichever the pivot
+// holds, one pincer holds z. XYZ-wing: the same with a pivot of x, y or z, so z leaves only the
+// cells that see all three. Pivots in reading order, pincers in the order of its peers.
+// W-wing: two cells that can hold only x and y, apart, and a unit where y can go only in two
+// cells, one seeing each: one of the two is not y, so it is x. Cells in reading order.
+
+#include "advice/rungs.hpp"
+
+namespace sudoku::ladder {
+
+namespace {
+
+// The pivot with these pincers, if they make a wing.
+bool tryWing(const Pencil& pencil, LadderStep& step, int pivot, int first, int second,
+             int pivotSize) {
+    const int numbers = pencil.candidates[pivot];
+    const int firstNumbers = pencil.candidates[first];
+    const int secondNumbers = pencil.candidates[second];
+    const int z = firstNumbers & secondNumbers;
+    if (secondNumbers == firstNumbers || !isSingle(z)) {
+        return false;
+    }
+    const bool shaped = pivotSize == 2
+                            ? (z & numbers) == 0 && ((firstNumbers | secondNumbers) & ~z) == numbers
+                            : (firstNumbers | secondNumbers) == numbers;
+    if (!shaped) {
+        return false;
+    }
+    startStep(step, pivotSize == 2 ? Technique::xyWing : Technique::xyzWing);
+    CellSet seeing;
+    for (const int cell : tables.peers[first]) {
+        if (cell != pivot && sees(cell, second) && (pivotSize == 2 || sees(cell, pivot))) {
+            seeing.add(cell);
+        }
+    }
+    if (!ruleOut(pencil, step, seeing, z)) {
+        return false;
+    }
+    step.number = lowestMember(z);
+    step.ends[0] = first;
+    step.ends[1] = second;
+    for (const int cell : {pivot, first, second}) {
+        step.cellNumbers[step.cellCount] = pencil.candidates[cell];
+        step.cells[step.cellCount++] = cell;
+        restOnCell(pencil, step, cell);
+    }
+    return true;
+}
+
+// The cells that see both cells, neither of them.
+CellSet seeingBoth(int a, int b) {
+    CellSet both;
+    for (const int cell : tables.peers[a]) {
+        if (sees(cell, b)) {
+            both.add(cell);
+        }
+    }
+    return both;
+}
+
+// The two cells of x and y (`pair`), with y linking them through a unit.
+bool tryWWing(const Pencil& pencil, LadderStep& step, int a, int b, int y) {
+    const int x = lowestMember(pencil.candidates[a] & ~numberBit(y));
+    for (int u = 0; u < unitCount; ++u) {
+        const int places = placesIn(pencil, u, y);
+        if (countOf(places) != 2) {
+            continue;
+        }
+        const int p = cellOf(u, lowestMember(places));
+        const int q = cellOf(u, lowestMember(places & (places - 1)));
+        if (p == a || p == b || q == a || q == b) {
+            continue;
+        }
+        int seesA = p;
+        int seesB = q;
+        if (!(sees(p, a) && sees(q, b))) {
+            if (!(sees(q, a) && sees(p, b))) {
+                continue;
+            }
+            seesA = q;
+            seesB = p;
+        }
+        startStep(step, Technique::wWing);
+        if (!ruleOut(pencil, step, seeingBoth(a, b), numberBit(x))) {
+            return false; // the same two cells clear nothing through another unit either
+        }
+        step.numbers = pencil.candidates[a];
+        step.number = y;
+        step.ends[0] = a;
+        step.ends[1] = b;
+        step.units[step.unitCount++] = u;
+        for (const int cell : {a, b, seesA, seesB}) {
+            step.cells[step.cellCount++] = cell;
+        }
+        restOnCell(pencil, step, a);
+        restOnCell(pencil, step, b);
+        restOnUnit(step, u, places, numberBit(y));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool findWing(const Pencil& pencil, LadderStep& step, int pivotSize) {
+    for (int pivot = 0; pivot < cellCount; ++pivot) {
+        const int numbers = pencil.candidates[pivot];
+        if (countOf(numbers) != pivotSize) {
+            continue;
+        }
+        // The pincers: peers with two candidates, one of them the pivot's (XY-wing) or both
+        // (XYZ-wing).
+        int pincers[peerCount];
+        int pincerCount = 0;
+        for (const int peer : tables.peers[pivot]) {
+            const int peerNumbers = pencil.candidates[peer];
+            const bool fits =
+                pivotSize == 2 ? isSingle(peerNumbers & numbers) : (peerNumbers & ~numbers) == 0;
+            if (countOf(peerNumbers) == 2 && fits) {
+                pincers[pincerCount++] = peer;
+            }
+        }
+        for (int i = 0; i < pincerCount; ++i) {
+            for (int j = i + 1; j < pincerCount; ++j) {
+                if (tryWing(pencil, step, pivot, pincers[i], pincers[j], pivotSize)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool findWWing(const Pencil& pencil, LadderStep& step) {
+    for (int a = 0; a < cellCount; ++a) {
+        const int pair = pencil.candidates[a];
+        if (countOf(pair) != 2) {
+            continue;
+        }
+        for (int b = a + 1; b < cellCount; ++b) {
+            if (pencil.candidates[b] != pair || sees(a, b)) {
+                continue;
+            }
+            for (int n = pair; n != 0; n &= n - 1) {
+                if (tryWWing(pencil, step, a, b, lowestMember(n))) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace sudoku::ladder
