@@ -17,17 +17,6 @@ namespace sudoku::ladder {
 
 namespace {
 
-// The cells that see both cells, neither of them.
-CellSet seeingBoth(int a, int b) {
-    CellSet both;
-    for (const int cell : tables.peers[a]) {
-        if (sees(cell, b)) {
-            both.add(cell);
-        }
-    }
-    return both;
-}
-
 // The other position of a set of two positions.
 int otherOf(int positions, int position) {
     return lowestMember(positions & ~(1 << position));
@@ -208,63 +197,87 @@ class ChainSearch {
     ChainSearch(const Pencil& pencil, const ChainRule& rule) : pencil_(pencil), rule_(rule) {
         findStrongLinks(pencil, rule, links_);
         std::memset(seen_, 0, sizeof seen_);
+        for (int cell = 0; cell < cellCount; ++cell) {
+            for (int n = pencil.candidates[cell]; n != 0; n &= n - 1) {
+                const int number = lowestMember(n);
+                holders_[number].add(cell);
+                if (links_.count[nodeOf(cell, number)] != 0) {
+                    linked_[number].add(cell);
+                }
+            }
+        }
     }
 
-    // Chains of two strong links, then three, and so on: the shortest first, and among
-    // those the first start, then the first end the breadth-first search reaches.
+    // The shortest chain that rules something out; among those, the first start, then the
+    // first end the breadth-first search reaches. Chains of two and of three strong links are
+    // looked for from every start in turn, as most chains are that short; then each start is
+    // searched once up to the longest chain, each later start only for a shorter one.
     bool find(LadderStep& step) {
-        for (int strong = 2; strong <= rule_.mostStrong; ++strong) {
+        for (int strong = 2; strong <= 3 && strong <= rule_.mostStrong; ++strong) {
             for (int start = 0; start < nodeCount; ++start) {
-                if (links_.count[start] != 0 && searchFrom(start, strong, step)) {
+                if (links_.count[start] != 0 && searchFrom(start, strong, strong, step) != 0) {
                     return true;
                 }
             }
         }
-        return false;
+        int longest = rule_.mostStrong;
+        bool found = false;
+        LadderStep trial;
+        for (int start = 0; start < nodeCount && longest >= 4; ++start) {
+            const int strong = links_.count[start] != 0 ? searchFrom(start, 4, longest, trial) : 0;
+            if (strong != 0) {
+                step = trial;
+                found = true;
+                longest = strong - 1;
+            }
+        }
+        return found;
     }
 
   private:
-    // Searches chains from `start` of `strong` links (the shorter ones were searched before);
-    // on one that rules something out, fills the step and returns true.
-    bool searchFrom(int start, int strong, LadderStep& step) {
+    // Searches chains from `start` of `shortest` to `longest` strong links; on one that rules
+    // something out, fills the step and returns its number of strong links, else 0.
+    int searchFrom(int start, int shortest, int longest, LadderStep& step) {
         ++stamp_;
         int frontier[nodeCount];
         int frontierSize = 0;
         seen_[start] = stamp_;
         for (int i = 0; i < links_.count[start]; ++i) {
-            reach(links_.partner[start][i], start, -1, links_.unit[start][i], frontier,
-                  frontierSize);
+            reach(links_.partner[start][i], start, links_.unit[start][i], frontier, frontierSize);
         }
-        for (int level = 2; level <= strong; ++level) {
+        for (int level = 2; level <= longest; ++level) {
+            const bool last = level >= shortest;
             int next[nodeCount];
             int nextSize = 0;
             for (int f = 0; f < frontierSize; ++f) {
                 const int from = frontier[f];
                 const int cell = cellOfNode(from);
                 const int number = numberOfNode(from);
-                // Weak links: the cell's other candidates, then the number in the cell's peers.
+                // Weak links to candidates with a strong link: the cell's other candidates,
+                // then the number in the cell's peers.
                 if (!rule_.onlyCells) {
                     for (int n = pencil_.candidates[cell] & ~numberBit(number); n != 0;
                          n &= n - 1) {
-                        if (extend(nodeOf(cell, lowestMember(n)), from, -1, start, level,
-                                   level == strong, step, next, nextSize)) {
-                            return true;
+                        if (extend(nodeOf(cell, lowestMember(n)), from, start, level, last, step,
+                                   next, nextSize)) {
+                            return level;
                         }
                     }
                 }
-                for (int k = 0; k < peerCount; ++k) {
-                    const int peer = tables.peers[cell][k];
-                    if (holds(pencil_, peer, number) &&
-                        extend(nodeOf(peer, number), from, sharedUnit(cell, peer), start, level,
-                               level == strong, step, next, nextSize)) {
-                        return true;
-                    }
+                bool ended = false;
+                forEachCell(peerSets[static_cast<std::size_t>(cell)] & linked_[number],
+                            [&](int peer) {
+                                ended = ended || extend(nodeOf(peer, number), from, start, level,
+                                                        last, step, next, nextSize);
+                            });
+                if (ended) {
+                    return level;
                 }
             }
             std::memcpy(frontier, next, sizeof(int) * static_cast<unsigned>(nextSize));
             frontierSize = nextSize;
         }
-        return false;
+        return 0;
     }
 
     static int sharedUnit(int a, int b) {
@@ -279,21 +292,17 @@ class ChainSearch {
     }
 
     // Marks `node` as reached true from `denied` (the weak link's candidate, or the start).
-    void reach(int node, int denied, int weakUnit, int strongUnit, int* frontier, int& size) {
-        if (seen_[node] == stamp_) {
-            return;
-        }
+    void reach(int node, int denied, int strongUnit, int* frontier, int& size) {
         seen_[node] = stamp_;
         deniedBefore_[node] = denied;
-        weakUnit_[node] = weakUnit;
         strongUnit_[node] = strongUnit;
         frontier[size++] = node;
     }
 
-    // Follows the weak link from true `from` to `denied`, then its strong links; at the last
-    // level, true when a chain ending there rules something out (the step is then filled).
-    bool extend(int denied, int from, int weakUnit, int start, int level, bool last,
-                LadderStep& step, int* next, int& nextSize) {
+    // Follows the weak link from true `from` to `denied`, then its strong links; when `last`,
+    // true if a chain ending there rules something out (the step is then filled).
+    bool extend(int denied, int from, int start, int level, bool last, LadderStep& step, int* next,
+                int& nextSize) {
         if (denied == start) {
             return false;
         }
@@ -302,27 +311,50 @@ class ChainSearch {
             if (end == start || seen_[end] == stamp_) {
                 continue;
             }
-            reach(end, denied, weakUnit, links_.unit[denied][i], next, nextSize);
+            reach(end, denied, links_.unit[denied][i], next, nextSize);
             trueBefore_[end] = from;
-            if (last && takeChain(start, end, level, step)) {
+            if (last && mayConclude(start, end) && takeChain(start, end, level, step)) {
                 return true;
             }
         }
         return false;
     }
 
+    // Whether some candidate is weakly linked to both ends: a quick test before the chain is
+    // traced back and its conclusion worked out.
+    bool mayConclude(int start, int end) const {
+        const int startCell = cellOfNode(start);
+        const int endCell = cellOfNode(end);
+        const int startNumber = numberOfNode(start);
+        const int endNumber = numberOfNode(end);
+        if (startNumber == endNumber) {
+            return startCell != endCell &&
+                   !(seeingBoth(startCell, endCell) & holders_[startNumber]).empty();
+        }
+        if (rule_.onlyCells) {
+            return false;
+        }
+        if (startCell == endCell) {
+            return countOf(pencil_.candidates[startCell]) > 2;
+        }
+        return sees(startCell, endCell) &&
+               (holds(pencil_, startCell, endNumber) || holds(pencil_, endCell, startNumber));
+    }
+
     // The chain from `start` to `end`, if its candidates are all different and it rules
     // something out.
     bool takeChain(int start, int end, int strong, LadderStep& step) {
         Link chain[LadderStep::maxChain];
-        int length = 2 * strong;
+        const int length = 2 * strong;
         int node = end;
         for (int i = length - 1; i > 0; i -= 2) {
             chain[i] = {cellOfNode(node), numberOfNode(node), strongUnit_[node]};
             const int denied = deniedBefore_[node];
-            chain[i - 1] = {cellOfNode(denied), numberOfNode(denied),
-                            i == 1 ? -1 : weakUnit_[node]};
+            chain[i - 1] = {cellOfNode(denied), numberOfNode(denied), -1};
             node = i == 1 ? start : trueBefore_[node];
+            if (i > 1 && cellOfNode(node) != chain[i - 1].cell) {
+                chain[i - 1].unit = sharedUnit(cellOfNode(node), chain[i - 1].cell);
+            }
         }
         for (int i = 0; i < length; ++i) {
             for (int j = i + 1; j < length; ++j) {
@@ -367,11 +399,12 @@ class ChainSearch {
     const Pencil& pencil_;
     ChainRule rule_;
     StrongLinks links_;
+    CellSet holders_[boardSize + 1]; // the cells that can hold each number
+    CellSet linked_[boardSize + 1];  // those where the number has a strong link
     int seen_[nodeCount];
     int stamp_ = 0;
     int deniedBefore_[nodeCount]; // the candidate whose denial made this one true
     int trueBefore_[nodeCount];   // the true candidate that denied that one
-    int weakUnit_[nodeCount];
     int strongUnit_[nodeCount];
 };
 

@@ -19,7 +19,7 @@ constexpr unsigned char beforeAssumption = 0xFF;
 // removed each candidate that went (beforeAssumption for those gone before it), and the cells and
 // units that may hold a new single.
 struct Assumption {
-    static constexpr int maxLinks = 41; // the assumption itself, then up to 12 singles
+    static constexpr int maxLinks = 41; // the assumption itself, then up to 40 singles
 
     Pencil pencil;
     int held[unitCount]; // the numbers each unit holds
@@ -123,10 +123,25 @@ unsigned traceAbsence(const Assumption& world, LadderStep& step, int cell, int n
     return links;
 }
 
-// Assumes the cell holds the number and fills singles until a dead end, within `limit` singles.
-// On a dead end, puts the singles it needs into the step and returns true.
+// The most singles an assumption is followed for.
+constexpr int longestFollow = 40;
+
+// How far the search looked when it found a dead end `singles` singles after the assumption:
+// it looks up to 2, then 4, 8, 12 and 40 singles, and stops at the first limit that finds one.
+int limitFor(int singles) {
+    for (const int limit : {2, 4, 8, 12}) {
+        if (singles <= limit) {
+            return limit;
+        }
+    }
+    return longestFollow;
+}
+
+// Assumes the cell holds the number and fills singles until a dead end, within longestFollow
+// singles. On a dead end, puts the singles it needs into the step, sets how far the search
+// looked to find it, and returns true.
 bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], int cell, int number,
-                     int limit, LadderStep& step) {
+                     int furthest, LadderStep& step, int& limit) {
     Assumption world;
     world.pencil = pencil;
     std::memcpy(world.held, held, sizeof world.held);
@@ -134,11 +149,12 @@ bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], int cel
     std::memset(world.hiddenSingles, 0, sizeof world.hiddenSingles);
     fillAssumed(world, cell, number, -1);
     while (!world.dead) {
-        if (world.linkCount > limit || !fillNextSingle(world)) {
+        if (world.linkCount > furthest || !fillNextSingle(world)) {
             return false;
         }
     }
     startStep(step, Technique::contradiction);
+    limit = limitFor(world.linkCount - 1);
     // Back from the dead end to the links it rests on.
     unsigned needed = 1; // the assumption itself
     if (world.deadCell >= 0) {
@@ -182,7 +198,11 @@ bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], int cel
 }
 
 // Whether a contradiction found is better than the best so far (see the top of the file).
-bool better(const Pencil& pencil, const LadderStep& trial, const LadderStep& best) {
+bool better(const Pencil& pencil, const LadderStep& trial, int trialLimit, const LadderStep& best,
+            int bestLimit) {
+    if (trialLimit != bestLimit) {
+        return trialLimit < bestLimit;
+    }
     if (trial.chainLength != best.chainLength) {
         return trial.chainLength < best.chainLength;
     }
@@ -206,18 +226,24 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Grid* solut
         }
         held[u] = allNumbers & ~open; // a grid with one solution has a place for the rest
     }
+    // Each assumption is followed once up to 12 singles, and only when none ends in a dead end,
+    // again up to 40: a search at a shorter limit would find the same dead end, as singles are
+    // filled in the same order, and most dead ends come within 12.
     LadderStep trial;
-    for (const int limit : {2, 4, 8, 12, 40}) {
-        bool found = false;
+    int bestLimit = 0;
+    bool found = false;
+    for (const int furthest : {12, longestFollow}) {
         for (int cell = 0; cell < cellCount; ++cell) {
             int numbers = pencil.candidates[cell];
             if (solution != nullptr) {
                 numbers &= ~numberBit((*solution)[cell / boardSize][cell % boardSize]);
             }
             for (int n = numbers; n != 0; n &= n - 1) {
-                if (assumeAndFollow(pencil, held, cell, lowestMember(n), limit, trial) &&
-                    (!found || better(pencil, trial, step))) {
+                int limit = 0;
+                if (assumeAndFollow(pencil, held, cell, lowestMember(n), furthest, trial, limit) &&
+                    (!found || better(pencil, trial, limit, step, bestLimit))) {
                     step = trial;
+                    bestLimit = limit;
                     found = true;
                 }
             }

@@ -21,7 +21,8 @@ bool findElimination(const Pencil& pencil, LadderStep& step, const Grid* solutio
            findWing(pencil, step, 3) || (oneSolution && findBug(pencil, step)) ||
            findSkyscraper(pencil, step) || findKite(pencil, step) || findWWing(pencil, step) ||
            (oneSolution && findUniqueRectangle(pencil, step)) || findXyChain(pencil, step) ||
-           findAic(pencil, step) || findContradiction(pencil, step, solution);
+           findAic(pencil, step) || findAlsXz(pencil, step) ||
+           findContradiction(pencil, step, solution);
 }
 
 // Which step first removed each candidate that is gone (noStep: the grid rules it out).
@@ -32,15 +33,12 @@ struct Removals {
 
 // Removes what the step clears, noting which step did.
 void applyStep(Pencil& pencil, const LadderStep& step, int index, Removals& removals) {
-    for (int cell = 0; cell < cellCount; ++cell) {
-        if (!step.cleared.has(cell)) {
-            continue;
-        }
+    forEachCell(step.cleared, [&](int cell) {
         for (int gone = pencil.candidates[cell] & step.removed; gone != 0; gone &= gone - 1) {
             removals.by[cell][lowestMember(gone)] = static_cast<std::int16_t>(index);
         }
         removeCandidates(pencil, cell, step.removed);
-    }
+    });
 }
 
 // The eliminations whose removals the placement rests on, and the removals those rest on in
@@ -72,9 +70,8 @@ void markNeeded(const Removals& removals, LadderRun& run) {
 // Takes the shown steps on the grid's pencil marks, as a person following the hint would:
 // whether each one's premise holds when its turn comes, and the placement's at the end. With
 // `settleSteps`, works out again what each clears there.
-bool followShown(const Grid& grid, LadderRun& run, bool settleSteps) {
-    Pencil pencil;
-    startPencil(grid, pencil);
+bool followShown(const Pencil& start, LadderRun& run, bool settleSteps) {
+    Pencil pencil = start;
     for (int i = 0; i + 1 < run.stepCount; ++i) {
         if (!run.shown[i]) {
             continue;
@@ -86,22 +83,18 @@ bool followShown(const Grid& grid, LadderRun& run, bool settleSteps) {
         if (settleSteps) {
             settle(pencil, step);
         }
-        for (int cell = 0; cell < cellCount; ++cell) {
-            if (step.region.has(cell)) {
-                removeCandidates(pencil, cell, step.removes);
-            }
-        }
+        forEachCell(step.region, [&](int cell) { removeCandidates(pencil, cell, step.removes); });
     }
     return premiseHolds(pencil, run.steps[run.stepCount - 1]);
 }
 
 // Drops every shown step the others do without, the latest first: a candidate traced to the
 // step that removed it first may be removed again by a later step shown.
-void dropUnneeded(const Grid& grid, LadderRun& run) {
+void dropUnneeded(const Pencil& start, LadderRun& run) {
     for (int i = run.stepCount - 2; i >= 0; --i) {
         if (run.shown[i]) {
             run.shown[i] = false;
-            run.shown[i] = !followShown(grid, run, false);
+            run.shown[i] = !followShown(start, run, false);
         }
     }
 }
@@ -112,8 +105,9 @@ void dropUnneeded(const Grid& grid, LadderRun& run) {
 
 void runLadder(const Grid& grid, LadderRun& run, const Grid* solution) {
     using namespace ladder;
-    Pencil pencil;
-    startPencil(grid, pencil);
+    Pencil start;
+    startPencil(grid, start);
+    Pencil pencil = start;
     Removals removals;
     std::memset(removals.by, 0xFF, sizeof removals.by); // noStep everywhere
     run.stepCount = 0;
@@ -133,8 +127,8 @@ void runLadder(const Grid& grid, LadderRun& run, const Grid* solution) {
         ++run.stepCount;
     }
     markNeeded(removals, run);
-    dropUnneeded(grid, run);
-    followShown(grid, run, true);
+    dropUnneeded(start, run);
+    followShown(start, run, true);
 }
 
 } // namespace sudoku

@@ -14,12 +14,12 @@ bool tryMeeting(const Pencil& pencil, LadderStep& step, Technique technique, int
                 int number) {
     const int places = placesIn(pencil, inside, number);
     const int meeting = positionsWithin(inside, along);
-    if (places == 0 || (places & ~meeting) != 0) {
+    const int kept = positionsWithin(along, inside);
+    if (places == 0 || (places & ~meeting) != 0 || (placesIn(pencil, along, number) & ~kept) == 0) {
         return false;
     }
     startStep(step, technique);
     CellSet rest;
-    const int kept = positionsWithin(along, inside);
     for (int k = 0; k < boardSize; ++k) {
         if ((kept >> k & 1) == 0) {
             rest.add(cellOf(along, k));

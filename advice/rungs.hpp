@@ -38,6 +38,9 @@ bool findKite(const Pencil& pencil, LadderStep& step);
 bool findXyChain(const Pencil& pencil, LadderStep& step);
 bool findAic(const Pencil& pencil, LadderStep& step);
 
+// almost_locked_sets.cpp: ALS-XZ.
+bool findAlsXz(const Pencil& pencil, LadderStep& step);
+
 // contradiction.cpp: an assumption that singles lead to a dead end. Given the grid's only
 // solution, the candidates it holds are not followed, as they lead to none.
 bool findContradiction(const Pencil& pencil, LadderStep& step, const Grid* solution);

@@ -51,13 +51,13 @@ bool ruleOut(const Pencil& pencil, LadderStep& step, const CellSet& region, int 
 void settle(const Pencil& pencil, LadderStep& step) {
     step.cleared = {};
     step.removed = 0;
-    for (int cell = 0; cell < cellCount; ++cell) {
+    forEachCell(step.region, [&](int cell) {
         const int gone = pencil.candidates[cell] & step.removes;
-        if (gone != 0 && step.region.has(cell)) {
+        if (gone != 0) {
             step.cleared.add(cell);
             step.removed |= gone;
         }
-    }
+    });
 }
 
 bool premiseHolds(const Pencil& pencil, const LadderStep& step) {

@@ -8,6 +8,9 @@
 
 #include "advice/pencil.hpp"
 
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace sudoku {
@@ -42,6 +45,8 @@ enum class Technique {
                      // corner of their rectangle in two boxes
     xyChain,         // `chain`: a chain of cells with two candidates
     aic,             // `chain`: an alternating inference chain
+    alsXz,           // two almost locked sets `sets` of `setNumbers`, which cannot both hold
+                     // `restricted`: either way one of them holds `number`
     contradiction,   // `cells[0]` holding `number` leads by singles (`chain`) to a dead end
 };
 
@@ -50,12 +55,51 @@ struct CellSet {
     std::uint64_t low = 0;  // cells 0..63
     std::uint64_t high = 0; // cells 64..80
 
-    void add(int cell) { (cell < 64 ? low : high) |= std::uint64_t{1} << (cell & 63); }
-    [[nodiscard]] bool has(int cell) const {
+    constexpr void add(int cell) { (cell < 64 ? low : high) |= std::uint64_t{1} << (cell & 63); }
+    [[nodiscard]] constexpr bool has(int cell) const {
         return (((cell < 64 ? low : high) >> (cell & 63)) & 1U) != 0;
     }
     [[nodiscard]] bool empty() const { return (low | high) == 0; }
+    [[nodiscard]] constexpr CellSet operator&(const CellSet& other) const {
+        return {low & other.low, high & other.high};
+    }
+    [[nodiscard]] constexpr CellSet operator|(const CellSet& other) const {
+        return {low | other.low, high | other.high};
+    }
+    [[nodiscard]] bool within(const CellSet& other) const {
+        return (low & ~other.low) == 0 && (high & ~other.high) == 0;
+    }
 };
+
+namespace ladder {
+
+// Each cell's peers as a set of cells, computed once.
+inline constexpr auto peerSets = [] {
+    std::array<CellSet, cellCount> all{};
+    for (int cell = 0; cell < cellCount; ++cell) {
+        for (const int peer : tables.peers[cell]) {
+            all[static_cast<std::size_t>(cell)].add(peer);
+        }
+    }
+    return all;
+}();
+
+// The cells that see both cells, neither of them.
+inline CellSet seeingBoth(int a, int b) {
+    return peerSets[static_cast<std::size_t>(a)] & peerSets[static_cast<std::size_t>(b)];
+}
+
+} // namespace ladder
+
+// Calls `visit(cell)` for each cell of the set, in reading order.
+template <typename Visit> void forEachCell(const CellSet& cells, Visit visit) {
+    for (std::uint64_t bits = cells.low; bits != 0; bits &= bits - 1) {
+        visit(std::countr_zero(bits));
+    }
+    for (std::uint64_t bits = cells.high; bits != 0; bits &= bits - 1) {
+        visit(64 + std::countr_zero(bits));
+    }
+}
 
 // One candidate of a chain, and how the chain reached it: by its cell (`unit` is -1: the
 // cell's only other candidate, or another candidate of the same cell) or along a unit (the only
@@ -88,6 +132,11 @@ struct LadderStep {
     int cellCount;
     // The two cells of which one holds `number`, either way (wings, skyscraper, kite, W-wing).
     int ends[2];
+    // Two almost locked sets (ALS-XZ): their cells, their numbers, and the number they cannot
+    // both hold.
+    CellSet sets[2];
+    int setNumbers[2];
+    int restricted;
     // A chain, in order: an alternating chain's candidates (the first denied, then true and
     // false by turns), or a contradiction's singles after its assumption.
     Link chain[maxChain];

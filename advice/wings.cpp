@@ -49,17 +49,6 @@ bool tryWing(const Pencil& pencil, LadderStep& step, int pivot, int first, int s
     return true;
 }
 
-// The cells that see both cells, neither of them.
-CellSet seeingBoth(int a, int b) {
-    CellSet both;
-    for (const int cell : tables.peers[a]) {
-        if (sees(cell, b)) {
-            both.add(cell);
-        }
-    }
-    return both;
-}
-
 // The two cells of x and y (`pair`), with y linking them through a unit.
 bool tryWWing(const Pencil& pencil, LadderStep& step, int a, int b, int y) {
     const int x = lowestMember(pencil.candidates[a] & ~numberBit(y));

@@ -21,10 +21,11 @@ namespace {
 
 // Indexed by Technique; both singles count as "single".
 constexpr const char* techniqueNames[] = {
-    "single",       "single",           "pointing",      "claiming",   "naked pair",
-    "naked triple", "hidden pair",      "hidden triple", "X-wing",     "swordfish",
-    "XY-wing",      "XYZ-wing",         "BUG+1",         "skyscraper", "2-string kite",
-    "W-wing",       "unique rectangle", "XY-chain",      "AIC",        "contradiction",
+    "single",        "single",           "pointing",      "claiming",   "naked pair",
+    "naked triple",  "hidden pair",      "hidden triple", "X-wing",     "swordfish",
+    "XY-wing",       "XYZ-wing",         "BUG+1",         "skyscraper", "2-string kite",
+    "W-wing",        "unique rectangle", "XY-chain",      "AIC",        "ALS-XZ",
+    "contradiction",
 };
 constexpr int techniqueCount = sizeof techniqueNames / sizeof techniqueNames[0];
 static_assert(techniqueCount == static_cast<int>(sudoku::Technique::contradiction) + 1);

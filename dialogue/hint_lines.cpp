@@ -201,6 +201,8 @@ std::string_view nameOf(Technique technique) {
         return "XY-chain";
     case Technique::aic:
         return "AIC";
+    case Technique::alsXz:
+        return "ALS-XZ";
     case Technique::contradiction:
         return "contradiction";
     case Technique::hiddenSingle:
@@ -382,6 +384,41 @@ void emitChain(Notice& notice, const LadderStep& step) {
     emit(notice, last);
 }
 
+// The cells of a set in reading order.
+void printCellSet(HintLine& line, const CellSet& set) {
+    int cells[cellCount];
+    int count = 0;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        if (set.has(cell)) {
+            cells[count++] = cell;
+        }
+    }
+    printCells(line, cells, count);
+}
+
+// "B1, B2 and B5 can hold only 1, 3, 6 and 8, and E1 and E5 only 3, 6 and 8;", then which
+// number they cannot both hold, then "either way one of the two sets holds 8, so ...".
+void emitAlsXz(Notice& notice, const LadderStep& step) {
+    HintLine sets;
+    printCellSet(sets, step.sets[0]);
+    sets << " can hold only ";
+    printNumbers(sets, step.setNumbers[0], " and ");
+    sets << ", and ";
+    printCellSet(sets, step.sets[1]);
+    sets << " only ";
+    printNumbers(sets, step.setNumbers[1], " and ");
+    sets << ';';
+    emit(notice, sets);
+    HintLine link;
+    link << "  " << step.restricted << " can be in only one of the two sets, as their cells with "
+         << step.restricted << " see each other:";
+    emit(notice, link);
+    HintLine last;
+    last << "either way one of the two sets holds " << step.number << ", ";
+    printCleared(last, step, "ALS-XZ");
+    emit(notice, last);
+}
+
 // "suppose H1 held 3:", a line for each single it forces, where it ends, and what that rules
 // out.
 void emitContradiction(Notice& notice, const LadderStep& step) {
@@ -477,6 +514,9 @@ void printElimination(Notice& notice, const LadderStep& step) {
     case Technique::xyChain:
     case Technique::aic:
         emitChain(notice, step);
+        return;
+    case Technique::alsXz:
+        emitAlsXz(notice, step);
         return;
     case Technique::contradiction:
         emitContradiction(notice, step);

@@ -304,6 +304,25 @@ def check_elimination(cands, text):
                 require(weakly_linked((x, n), start) and weakly_linked((x, n), end),
                         f"{x} {n} is not linked to both ends")
         should = cleared, numbers
+    elif technique == "ALS-XZ":
+        m2 = re.match(r"(" + CELLS + r") can hold only ([0-9, and]+), and (" + CELLS + r") only "
+                      r"([0-9, and]+); (\d) can be in only one of the two sets, as their cells with "
+                      r"\5 see each other: either way one of the two sets holds (\d)$", why)
+        require(m2, "no ALS-XZ shape")
+        sets = [(cells_in(m2.group(1)), numbers_in(m2.group(2))),
+                (cells_in(m2.group(3)), numbers_in(m2.group(4)))]
+        x, z = int(m2.group(5)), int(m2.group(6))
+        for cells, nums in sets:
+            require(unit_of_cells(cells), "a set's cells share no unit")
+            require(set().union(*(cands[c] for c in cells)) == nums and
+                    len(nums) == len(cells) + 1, "not almost locked")
+            require({x, z} <= nums and x != z, "the numbers are not in both")
+        require(not set(sets[0][0]) & set(sets[1][0]), "the sets overlap")
+        holding = [[c for c in cells if n in cands[c]] for cells, _ in sets for n in (x,)]
+        require(all(sees(a, b) for a in holding[0] for b in holding[1]), f"{x} is not restricted")
+        z_cells = [c for cells, _ in sets for c in cells if z in cands[c]]
+        should = sorted(c for c in cands if c not in z_cells and z in cands[c] and
+                        all(sees(c, y) for y in z_cells)), {z}
     elif technique == "contradiction":
         m2 = re.match(r"suppose ([A-I][1-9]) held (\d):(.*)$", why)
         cell, number = cell_named(m2.group(1)), int(m2.group(2))

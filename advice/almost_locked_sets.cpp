@@ -1,0 +1,187 @@
+// ALS-XZ. An almost locked set is N cells of one unit that can hold only N + 1 numbers between
+// them (a cell with two candidates is one). Two of them that share a number x which they cannot
+// both hold (every cell of one that can hold x sees every cell of the other that can) are
+// linked: one of them lacks x, and its N cells then hold its N other numbers. So for any other
+// number z they share, one of the two holds z, and z leaves every cell that sees all their cells
+// that can hold z.
+// Sets of up to four cells, found unit by unit (rows, columns, boxes), smaller sets first; the
+// pair with the fewest cells between them, the first found among equals; x and z ascending.
+
+#include "advice/rungs.hpp"
+
+#include <array>
+#include <bit>
+
+namespace sudoku::ladder {
+
+namespace {
+
+constexpr int largestSet = 4;
+// The most sets looked at: far more than a stalled grid has (a few hundred at most), so that the
+// list fits on the stack; past it, sets are not looked at.
+constexpr int mostSets = 1024;
+
+struct AlmostLockedSet {
+    CellSet cells;
+    int numbers;
+    int size;
+    // For each of its numbers (by rank, the lowest first): its cells that can hold it, and the
+    // cells that see all of those.
+    CellSet holding[largestSet + 1];
+    CellSet seeing[largestSet + 1];
+};
+
+// The rank of a number among a set's numbers.
+int rankIn(int numbers, int number) {
+    return countOf(numbers & (numberBit(number) - 1));
+}
+
+struct AllSets {
+    AlmostLockedSet list[mostSets];
+    int count = 0;
+};
+
+// The cells of the pencil marks that can hold each number.
+struct Holders {
+    CellSet of[boardSize + 1];
+};
+
+// Adds the set of the unit's cells at `positions`, if it is almost locked.
+void addIfAlmostLocked(const Pencil& pencil, AllSets& all, int unit, int positions, int size) {
+    int numbers = 0;
+    for (int p = positions; p != 0; p &= p - 1) {
+        numbers |= pencil.candidates[cellOf(unit, lowestMember(p))];
+    }
+    if (countOf(numbers) != size + 1 || all.count == mostSets) {
+        return;
+    }
+    AlmostLockedSet& set = all.list[all.count++];
+    set.cells = {};
+    set.numbers = numbers;
+    set.size = size;
+    for (int rank = 0; rank <= size; ++rank) {
+        set.holding[rank] = {};
+        set.seeing[rank] = {~std::uint64_t{0}, (std::uint64_t{1} << (cellCount - 64)) - 1};
+    }
+    for (int p = positions; p != 0; p &= p - 1) {
+        const int cell = cellOf(unit, lowestMember(p));
+        set.cells.add(cell);
+        for (int n = pencil.candidates[cell]; n != 0; n &= n - 1) {
+            const int rank = rankIn(numbers, lowestMember(n));
+            set.holding[rank].add(cell);
+            set.seeing[rank] = set.seeing[rank] & peerSets[static_cast<std::size_t>(cell)];
+        }
+    }
+}
+
+// Whether a box's cells at `positions` lie in one of its lines: that set is found in the line.
+bool inOneLine(int positions) {
+    for (int k = 0; k < boxSize; ++k) {
+        const int row = 0x7 << (boxSize * k);
+        const int column = 0x49 << k;
+        if ((positions & ~row) == 0 || (positions & ~column) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The sets of a unit's positions with one to four members, fewer members first.
+inline constexpr auto positionSets = [] {
+    std::array<int, 9 + 36 + 84 + 126> all{};
+    std::size_t count = 0;
+    for (int size = 1; size <= largestSet; ++size) {
+        for (int positions = 1; positions < 1 << boardSize; ++positions) {
+            if (std::popcount(static_cast<unsigned>(positions)) == size) {
+                all[count++] = positions;
+            }
+        }
+    }
+    return all;
+}();
+
+// Every almost locked set, fewer cells first, each once: a single cell from its row only, and a
+// box's cells only when they do not lie in one line (those are found in the line).
+void findSets(const Pencil& pencil, AllSets& all) {
+    int empty[unitCount] = {}; // the positions of each unit's empty cells
+    for (int u = 0; u < unitCount; ++u) {
+        for (int k = 0; k < boardSize; ++k) {
+            empty[u] |= static_cast<int>(pencil.candidates[cellOf(u, k)] != 0) << k;
+        }
+    }
+    for (const int positions : positionSets) {
+        const int size = countOf(positions);
+        for (int u = 0; u < (size == 1 ? boardSize : unitCount); ++u) {
+            if ((positions & ~empty[u]) == 0 && !(u >= 2 * boardSize && inOneLine(positions))) {
+                addIfAlmostLocked(pencil, all, u, positions, size);
+            }
+        }
+    }
+}
+
+// The two sets, if they are linked by a number and rule out another.
+bool tryPair(const Pencil& pencil, const Holders& holders, LadderStep& step,
+             const AlmostLockedSet& a, const AlmostLockedSet& b) {
+    const int shared = a.numbers & b.numbers;
+    if (countOf(shared) < 2 || !(a.cells & b.cells).empty()) {
+        return false;
+    }
+    for (int xs = shared; xs != 0; xs &= xs - 1) {
+        const int x = lowestMember(xs);
+        // x is restricted: every x-cell of each set sees every x-cell of the other.
+        if (!a.holding[rankIn(a.numbers, x)].within(b.seeing[rankIn(b.numbers, x)])) {
+            continue;
+        }
+        for (int zs = shared & ~numberBit(x); zs != 0; zs &= zs - 1) {
+            const int z = lowestMember(zs);
+            const CellSet region = a.seeing[rankIn(a.numbers, z)] & b.seeing[rankIn(b.numbers, z)];
+            if ((region & holders.of[z]).empty()) {
+                continue;
+            }
+            startStep(step, Technique::alsXz);
+            ruleOut(pencil, step, region, numberBit(z));
+            step.number = z;
+            step.restricted = x;
+            step.sets[0] = a.cells;
+            step.sets[1] = b.cells;
+            step.setNumbers[0] = a.numbers;
+            step.setNumbers[1] = b.numbers;
+            for (const AlmostLockedSet* set : {&a, &b}) {
+                for (int cell = 0; cell < cellCount; ++cell) {
+                    if (set->cells.has(cell)) {
+                        restOn(step, cell, allNumbers & ~set->numbers);
+                    }
+                }
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool findAlsXz(const Pencil& pencil, LadderStep& step) {
+    AllSets all;
+    findSets(pencil, all);
+    Holders holders;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        for (int n = pencil.candidates[cell]; n != 0; n &= n - 1) {
+            holders.of[lowestMember(n)].add(cell);
+        }
+    }
+    // The list runs from smaller sets to larger, so a pair's size only grows along it.
+    LadderStep trial;
+    int fewest = 2 * largestSet + 1;
+    for (int i = 0; i < all.count && 2 * all.list[i].size < fewest; ++i) {
+        for (int j = i + 1; j < all.count && all.list[i].size + all.list[j].size < fewest; ++j) {
+            if (tryPair(pencil, holders, trial, all.list[i], all.list[j])) {
+                step = trial;
+                fewest = all.list[i].size + all.list[j].size;
+            }
+        }
+    }
+    return fewest <= 2 * largestSet;
+}
+
+} // namespace sudoku::ladder
