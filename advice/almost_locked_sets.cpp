@@ -4,8 +4,9 @@
 // linked: one of them lacks x, and its N cells then hold its N other numbers. So for any other
 // number z they share, one of the two holds z, and z leaves every cell that sees all their cells
 // that can hold z.
-// Sets of up to four cells, found unit by unit (rows, columns, boxes), smaller sets first; the
-// pair with the fewest cells between them, the first found among equals; x and z ascending.
+// Sets of up to three cells (four would find a few more at twice the cost), found unit by unit
+// (rows, columns, boxes), smaller sets first; the pair with the fewest cells between them, the
+// first found among equals; x and z ascending.
 
 #include "advice/rungs.hpp"
 
@@ -16,7 +17,7 @@ namespace sudoku::ladder {
 
 namespace {
 
-constexpr int largestSet = 4;
+constexpr int largestSet = 3;
 // The most sets looked at: far more than a stalled grid has (a few hundred at most), so that the
 // list fits on the stack; past it, sets are not looked at.
 constexpr int mostSets = 1024;
@@ -86,9 +87,9 @@ bool inOneLine(int positions) {
     return false;
 }
 
-// The sets of a unit's positions with one to four members, fewer members first.
+// The sets of a unit's positions with one to three members, fewer members first.
 inline constexpr auto positionSets = [] {
-    std::array<int, 9 + 36 + 84 + 126> all{};
+    std::array<int, 9 + 36 + 84> all{};
     std::size_t count = 0;
     for (int size = 1; size <= largestSet; ++size) {
         for (int positions = 1; positions < 1 << boardSize; ++positions) {
@@ -146,13 +147,9 @@ bool tryPair(const Pencil& pencil, const Holders& holders, LadderStep& step,
             step.sets[1] = b.cells;
             step.setNumbers[0] = a.numbers;
             step.setNumbers[1] = b.numbers;
-            for (const AlmostLockedSet* set : {&a, &b}) {
-                for (int cell = 0; cell < cellCount; ++cell) {
-                    if (set->cells.has(cell)) {
-                        restOn(step, cell, allNumbers & ~set->numbers);
-                    }
-                }
-            }
+            // Each cell as it is: which of them can hold x and z decides the link and the
+            // cells ruled out, not only that the set is almost locked.
+            forEachCell(a.cells | b.cells, [&](int cell) { restOnCell(pencil, step, cell); });
             return true;
         }
     }

@@ -226,9 +226,9 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Grid* solut
         }
         held[u] = allNumbers & ~open; // a grid with one solution has a place for the rest
     }
-    // Each assumption is followed once up to 12 singles, and only when none ends in a dead end,
-    // again up to 40: a search at a shorter limit would find the same dead end, as singles are
-    // filled in the same order, and most dead ends come within 12.
+    // Each assumption is followed up to 12 singles, and only when none ends in a dead end, again
+    // up to 40: a search at a shorter limit would find the same dead end, as singles are filled
+    // in the same order, and most dead ends come within 12.
     LadderStep trial;
     int bestLimit = 0;
     bool found = false;

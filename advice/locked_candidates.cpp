@@ -1,6 +1,6 @@
 // Locked candidates, where a box meets a line (54 meetings): when a number's places in one of
 // the two all lie in the meeting, the number leaves the rest of the other. From a box it is
-// pointing (boxes 1 to 9, numbers ascending, the box's rows then its columns); from a line,
+// pointing (boxes 1 to 9, numbers ascending, a row before a column); from a line,
 // claiming (rows, then columns; numbers ascending).
 
 #include "advice/rungs.hpp"
@@ -35,10 +35,20 @@ bool tryMeeting(const Pencil& pencil, LadderStep& step, Technique technique, int
     return true;
 }
 
-// The line through a box's cells at position 0 + 3k (rows, k 0..2) or position k (columns).
-int lineOfBox(int box, int k) {
-    const Cell first = cellOfBox(box, 0);
-    return k < boxSize ? first.row + k : boardSize + first.column + k - boxSize;
+// The one third of a unit (positions 0-2, 3-5 or 6-8) that holds all of `positions`, or -1.
+int thirdOf(int positions) {
+    const int thirds = static_cast<int>((positions & 0x7) != 0) |
+                       static_cast<int>((positions & 0x38) != 0) << 1 |
+                       static_cast<int>((positions & 0x1C0) != 0) << 2;
+    return isSingle(thirds) ? lowestMember(thirds) : -1;
+}
+
+// The one column of a box (0..2) that holds all of its positions `positions`, or -1.
+int columnOf(int positions) {
+    const int columns = static_cast<int>((positions & 0x49) != 0) |
+                        static_cast<int>((positions & 0x92) != 0) << 1 |
+                        static_cast<int>((positions & 0x124) != 0) << 2;
+    return isSingle(columns) ? lowestMember(columns) : -1;
 }
 
 } // namespace
@@ -46,12 +56,18 @@ int lineOfBox(int box, int k) {
 bool findPointing(const Pencil& pencil, LadderStep& step) {
     for (int box = 0; box < boardSize; ++box) {
         const int boxUnit = 2 * boardSize + box;
+        const Cell first = cellOfBox(box, 0);
         for (int number = 1; number <= boardSize; ++number) {
-            for (int k = 0; k < 2 * boxSize; ++k) {
-                if (tryMeeting(pencil, step, Technique::pointing, boxUnit, lineOfBox(box, k),
-                               number)) {
-                    return true;
-                }
+            // A box's positions lie a row to a third, so its places lie in one row when they lie
+            // in one third, and in one column when each third holds them at the same place.
+            const int places = placesIn(pencil, boxUnit, number);
+            const int row = thirdOf(places);
+            const int column = columnOf(places);
+            if ((row >= 0 &&
+                 tryMeeting(pencil, step, Technique::pointing, boxUnit, first.row + row, number)) ||
+                (column >= 0 && tryMeeting(pencil, step, Technique::pointing, boxUnit,
+                                           boardSize + first.column + column, number))) {
+                return true;
             }
         }
     }
@@ -61,11 +77,12 @@ bool findPointing(const Pencil& pencil, LadderStep& step) {
 bool findClaiming(const Pencil& pencil, LadderStep& step) {
     for (int line = 0; line < 2 * boardSize; ++line) {
         for (int number = 1; number <= boardSize; ++number) {
-            for (int third = 0; third < boxSize; ++third) {
-                const int boxUnit = tables.unitsOfCell[cellOf(line, third * boxSize)][2];
-                if (tryMeeting(pencil, step, Technique::claiming, line, boxUnit, number)) {
-                    return true;
-                }
+            // A line's three boxes hold its positions 0-2, 3-5 and 6-8.
+            const int third = thirdOf(placesIn(pencil, line, number));
+            if (third >= 0 &&
+                tryMeeting(pencil, step, Technique::claiming, line,
+                           tables.unitsOfCell[cellOf(line, third * boxSize)][2], number)) {
+                return true;
             }
         }
     }

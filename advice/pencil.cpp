@@ -1,25 +1,29 @@
 #include "advice/pencil.hpp"
 
-#include <cstring>
-
 namespace sudoku::ladder {
 
 void startPencil(const Grid& grid, Pencil& pencil) {
     int held[unitCount] = {};
     for (int cell = 0; cell < cellCount; ++cell) {
-        for (const int u : tables.unitsOfCell[cell]) {
-            held[u] |= numberBit(grid[cell / boardSize][cell % boardSize]);
-        }
+        const int bit = numberBit(grid[cell / boardSize][cell % boardSize]);
+        const int* of = tables.unitsOfCell[cell];
+        held[of[0]] |= bit;
+        held[of[1]] |= bit;
+        held[of[2]] |= bit;
     }
-    std::memset(pencil.places, 0, sizeof pencil.places);
     for (int cell = 0; cell < cellCount; ++cell) {
         const int* of = tables.unitsOfCell[cell];
         const int open = allNumbers & ~(held[of[0]] | held[of[1]] | held[of[2]]);
         pencil.candidates[cell] = grid[cell / boardSize][cell % boardSize] == 0 ? open : 0;
-        for (int n = pencil.candidates[cell]; n != 0; n &= n - 1) {
-            const int number = lowestMember(n);
-            for (int k = 0; k < 3; ++k) {
-                pencil.places[of[k]][number] |= 1 << tables.positionInUnit[cell][k];
+    }
+    for (int u = 0; u < unitCount; ++u) {
+        int* places = pencil.places[u];
+        for (int n = 0; n <= boardSize; ++n) {
+            places[n] = 0;
+        }
+        for (int k = 0; k < boardSize; ++k) {
+            for (int n = pencil.candidates[cellOf(u, k)]; n != 0; n &= n - 1) {
+                places[lowestMember(n)] |= 1 << k;
             }
         }
     }

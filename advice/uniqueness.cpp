@@ -111,8 +111,20 @@ bool tryRectangle(const Pencil& pencil, LadderStep& step, const int (&corners)[4
 bool findUniqueRectangle(const Pencil& pencil, LadderStep& step) {
     for (int r1 = 0; r1 < boardSize; ++r1) {
         for (int r2 = r1 + 1; r2 < boardSize; ++r2) {
-            for (int c1 = 0; c1 < boardSize; ++c1) {
-                for (int c2 = c1 + 1; c2 < boardSize; ++c2) {
+            // Columns where both rows' cells are empty and one has two candidates: every
+            // rectangle of type 1 has two such columns.
+            int columns = 0;
+            for (int c = 0; c < boardSize; ++c) {
+                const int upper = pencil.candidates[r1 * boardSize + c];
+                const int lower = pencil.candidates[r2 * boardSize + c];
+                const bool open =
+                    upper != 0 && lower != 0 && (countOf(upper) == 2 || countOf(lower) == 2);
+                columns |= static_cast<int>(open) << c;
+            }
+            for (int a = columns; a != 0; a &= a - 1) {
+                for (int b = a & (a - 1); b != 0; b &= b - 1) {
+                    const int c1 = lowestMember(a);
+                    const int c2 = lowestMember(b);
                     // Two boxes: the rows share a band or the columns a stack, not both.
                     if ((r1 / boxSize == r2 / boxSize) == (c1 / boxSize == c2 / boxSize)) {
                         continue;

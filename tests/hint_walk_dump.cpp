@@ -1,0 +1,47 @@
+// Prints every hint met while following the hints of puzzles to the end, in the pinned-hints
+// format (a grid and its solution, the hint's lines, a blank line), so that the rules checker
+// (check_hints.py --pinned) can read each one on its own. Usage: hint-walk-dump PUZZLE_FILE...
+
+#include "dialogue/hint_lines.hpp"
+#include "hint_walk.hpp"
+#include "puzzle_text.hpp"
+#include "text_capture.hpp"
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string textOf(const sudoku::Grid& grid) {
+    std::string text;
+    for (const auto& row : grid) {
+        for (const int value : row) {
+            text += value == 0 ? '.' : static_cast<char>('0' + value);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int file = 1; file < argc; ++file) {
+        for (const FixturePuzzle& puzzle : loadFixture(argv[file])) {
+            const sudoku::Grid solution = gridOf(puzzle.solution);
+            walk::followHints(gridOf(puzzle.givens), solution,
+                              [&](const sudoku::Grid& grid, const sudoku::Hint& /*hint*/) {
+                                  std::istringstream in;
+                                  StringSink out;
+                                  StringSink err;
+                                  {
+                                      sudoku::Console console(in, out, err);
+                                      sudoku::printHint(console, grid, solution);
+                                  }
+                                  std::printf("%s %s\n%s\n", textOf(grid).c_str(),
+                                              puzzle.solution.c_str(), err.written.c_str());
+                              });
+        }
+    }
+    return 0;
+}
