@@ -322,7 +322,7 @@ class ChainSearch {
 
     // Whether some candidate is weakly linked to both ends: a quick test before the chain is
     // traced back and its conclusion worked out.
-    bool mayConclude(int start, int end) const {
+    [[nodiscard]] bool mayConclude(int start, int end) const {
         const int startCell = cellOfNode(start);
         const int endCell = cellOfNode(end);
         const int startNumber = numberOfNode(start);

@@ -2,8 +2,8 @@
 
 #include "advice/rungs.hpp"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace sudoku {
 
@@ -109,7 +109,8 @@ void runLadder(const Grid& grid, LadderRun& run, const Grid* solution) {
     startPencil(grid, start);
     Pencil pencil = start;
     Removals removals;
-    std::memset(removals.by, 0xFF, sizeof removals.by); // noStep everywhere
+    std::fill(&removals.by[0][0],
+              &removals.by[0][0] + sizeof removals.by / sizeof removals.by[0][0], Removals::noStep);
     run.stepCount = 0;
     run.placed = false;
     for (;;) {

@@ -12,40 +12,51 @@
 
 namespace sudoku::ladder {
 
-bool findBug(const Pencil& pencil, LadderStep& step) {
+namespace {
+
+// The one empty cell with three candidates when every other has two, else -1.
+int bugCellOf(const Pencil& pencil) {
     int bugCell = -1;
     for (int cell = 0; cell < cellCount; ++cell) {
         const int count = countOf(pencil.candidates[cell]);
         if (count == 3 && bugCell < 0) {
             bugCell = cell;
         } else if (count != 0 && count != 2) {
-            return false;
+            return -1;
         }
     }
-    if (bugCell < 0) {
-        return false;
-    }
-    int extra = allNumbers; // the number with three places in each of the cell's units
+    return bugCell;
+}
+
+// The number with three places in each of the BUG cell's units, when every other number has two
+// places (or none) in every unit; else 0.
+int extraNumberOf(const Pencil& pencil, int bugCell) {
+    int extra = pencil.candidates[bugCell];
     for (int u = 0; u < unitCount; ++u) {
-        bool ofBugCell = false;
-        for (const int v : tables.unitsOfCell[bugCell]) {
-            ofBugCell = ofBugCell || u == v;
-        }
+        const int* of = tables.unitsOfCell[bugCell];
+        const bool ofBugCell = u == of[0] || u == of[1] || u == of[2];
         int three = 0;
         for (int number = 1; number <= boardSize; ++number) {
             const int count = countOf(placesIn(pencil, u, number));
             if (count == 3 && ofBugCell) {
                 three |= numberBit(number);
             } else if (count != 0 && count != 2) {
-                return false;
+                return 0;
             }
         }
         if (ofBugCell) {
             extra &= three;
         }
     }
-    extra &= pencil.candidates[bugCell];
-    if (!isSingle(extra)) {
+    return isSingle(extra) ? extra : 0;
+}
+
+} // namespace
+
+bool findBug(const Pencil& pencil, LadderStep& step) {
+    const int bugCell = bugCellOf(pencil);
+    const int extra = bugCell < 0 ? 0 : extraNumberOf(pencil, bugCell);
+    if (extra == 0) {
         return false;
     }
     startStep(step, Technique::bug);

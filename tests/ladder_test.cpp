@@ -70,7 +70,7 @@ TEST(Ladder, EachTechniqueGivesItsLinesWhereItIsTheHardestStep) {
     const std::vector<PinnedHint> pinned = loadPinned();
     ASSERT_GE(pinned.size(), 20U);
     for (const PinnedHint& p : pinned) {
-        EXPECT_EQ(hintFor(gridOf(p.grid.c_str()), gridOf(p.solution.c_str())), p.lines) << p.what;
+        EXPECT_EQ(hintFor(gridOf(p.grid), gridOf(p.solution)), p.lines) << p.what;
     }
 }
 

@@ -2,17 +2,75 @@
 // full valid grid the first byte picks, with cells emptied by the rest (so one solution or
 // many). Every elimination the ladder makes must keep that grid's number in its cell, and a
 // placement must be that grid's number: whatever else completes the givens, logic alone never
-// rules out a grid that does.
+// rules out a grid that does. When the givens have exactly one solution, the ladder also takes
+// the steps that rest on it (BUG+1, unique rectangle), the steps shown must be enough on their
+// own for the placement, and the hint's lines must be whole and at most 110 characters wide.
 
+#include "advice/exact_solver.hpp"
 #include "advice/ladder.hpp"
+#include "advice/pencil.hpp"
 #include "board/grid.hpp"
+#include "dialogue/hint_lines.hpp"
 
 #include "full_grids.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
+#include <string>
 
 using fuzzing::require;
+
+namespace {
+
+// The sink the hint's lines are kept in.
+class KeptText : public sudoku::OutputSink {
+  public:
+    bool write(const char* text, std::size_t length) override {
+        kept.append(text, length);
+        return true;
+    }
+    std::string kept;
+};
+
+// Whether the shown steps, taken alone on the grid's candidates, each find their premise true
+// when their turn comes, and leave the placement's premise true.
+bool shownStepsSuffice(const sudoku::Grid& grid, const sudoku::LadderRun& run) {
+    sudoku::ladder::Pencil pencil;
+    sudoku::ladder::startPencil(grid, pencil);
+    for (int i = 0; i + 1 < run.stepCount; ++i) {
+        if (!run.shown[i]) {
+            continue;
+        }
+        const sudoku::LadderStep& step = run.steps[i];
+        if (!sudoku::ladder::premiseHolds(pencil, step)) {
+            return false;
+        }
+        sudoku::forEachCell(step.cleared, [&](int cell) {
+            sudoku::ladder::removeCandidates(pencil, cell, step.removed);
+        });
+    }
+    return sudoku::ladder::premiseHolds(pencil, run.steps[run.stepCount - 1]);
+}
+
+void checkLines(const sudoku::Grid& grid, const sudoku::Grid& solution) {
+    std::istringstream in;
+    KeptText out;
+    KeptText err;
+    {
+        sudoku::Console console(in, out, err);
+        sudoku::printHint(console, grid, solution);
+    }
+    require(!err.kept.empty() && err.kept.back() == '\n');
+    std::size_t start = 0;
+    for (std::size_t end = err.kept.find('\n'); end != std::string::npos;
+         end = err.kept.find('\n', start)) {
+        require(end - start <= 110 && err.kept.compare(start, 6, "hint: ") == 0);
+        start = end + 1;
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char* full = fuzzing::fullGridFor(data, size);
@@ -31,19 +89,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (empty == 0) {
         return 0; // the ladder runs on a grid with an empty cell
     }
+    const sudoku::Solutions solutions = sudoku::countSolutions(givens);
+    const bool unique = solutions.count == sudoku::SolutionCount::one;
     static sudoku::LadderRun run;
-    sudoku::runLadder(givens, run);
+    sudoku::runLadder(givens, run, unique ? &solutions.solution : nullptr);
     for (int i = 0; i < run.stepCount; ++i) {
         const sudoku::LadderStep& step = run.steps[i];
         if (run.placed && i + 1 == run.stepCount) {
             require(full[step.cells[0]] - '0' == step.number);
             continue;
         }
-        for (int cell = 0; cell < 81; ++cell) {
-            if (step.cleared.has(cell)) {
-                require((step.removed >> (full[cell] - '0') & 1) == 0);
-            }
-        }
+        sudoku::forEachCell(step.cleared, [&](int cell) {
+            require((step.removed >> (full[cell] - '0') & 1) == 0);
+        });
+    }
+    if (unique && run.placed) {
+        require(shownStepsSuffice(givens, run));
+        checkLines(givens, solutions.solution);
     }
     return 0;
 }
