@@ -159,13 +159,22 @@ void findStrongLinks(const Pencil& pencil, const ChainRule& rule, StrongLinks& l
     }
 }
 
+// The cells and numbers of a chain's two ends.
+struct Ends {
+    int startCell;
+    int endCell;
+    int startNumber;
+    int endNumber;
+};
+
+Ends endsOf(int start, int end) {
+    return {cellOfNode(start), cellOfNode(end), numberOfNode(start), numberOfNode(end)};
+}
+
 // What a chain from `start` (denied) to `end` (then true) rules out: whatever is weakly linked
 // to both. One cell or one number at a time, so the conclusion reads as one sentence.
 bool concludeChain(const Pencil& pencil, LadderStep& step, int start, int end, bool sameNumber) {
-    const int startCell = cellOfNode(start);
-    const int endCell = cellOfNode(end);
-    const int startNumber = numberOfNode(start);
-    const int endNumber = numberOfNode(end);
+    const auto [startCell, endCell, startNumber, endNumber] = endsOf(start, end);
     if (startNumber == endNumber) {
         return startCell != endCell &&
                ruleOut(pencil, step, seeingBoth(startCell, endCell), numberBit(startNumber));
@@ -323,10 +332,7 @@ class ChainSearch {
     // Whether some candidate is weakly linked to both ends: a quick test before the chain is
     // traced back and its conclusion worked out.
     [[nodiscard]] bool mayConclude(int start, int end) const {
-        const int startCell = cellOfNode(start);
-        const int endCell = cellOfNode(end);
-        const int startNumber = numberOfNode(start);
-        const int endNumber = numberOfNode(end);
+        const auto [startCell, endCell, startNumber, endNumber] = endsOf(start, end);
         if (startNumber == endNumber) {
             return startCell != endCell &&
                    !(seeingBoth(startCell, endCell) & holders_[startNumber]).empty();

@@ -7,6 +7,7 @@
 
 #include "advice/rungs.hpp"
 
+#include <cstdint>
 #include <cstring>
 
 namespace sudoku::ladder {
@@ -20,6 +21,7 @@ constexpr unsigned char beforeAssumption = 0xFF;
 // units that may hold a new single.
 struct Assumption {
     static constexpr int maxLinks = 41; // the assumption itself, then up to 40 singles
+    static_assert(maxLinks <= 64, "the links a dead end needs are kept as the bits of 64");
 
     Pencil pencil;
     int held[unitCount]; // the numbers each unit holds
@@ -109,13 +111,13 @@ bool fillNextSingle(Assumption& world) {
 
 // The links (bit i for link i) that the absence of `numbers` from a cell under the assumption
 // rests on; the absences from before the assumption go to the step's premise.
-unsigned traceAbsence(const Assumption& world, LadderStep& step, int cell, int numbers) {
-    unsigned links = 0;
+std::uint64_t traceAbsence(const Assumption& world, LadderStep& step, int cell, int numbers) {
+    std::uint64_t links = 0;
     for (int gone = numbers & ~world.pencil.candidates[cell]; gone != 0; gone &= gone - 1) {
         const int number = lowestMember(gone);
         const int by = world.removedBy[cell][number];
         if (by != beforeAssumption) {
-            links |= 1U << by;
+            links |= std::uint64_t{1} << by;
         } else {
             restOn(step, cell, numberBit(number));
         }
@@ -156,7 +158,7 @@ bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], int cel
     startStep(step, Technique::contradiction);
     limit = limitFor(world.linkCount - 1);
     // Back from the dead end to the links it rests on.
-    unsigned needed = 1; // the assumption itself
+    std::uint64_t needed = 1; // the assumption itself; a link a bit (maxLinks fits)
     if (world.deadCell >= 0) {
         // The dead cell's candidates were all gone: those its own filling took do not count.
         needed |= traceAbsence(world, step, world.deadCell, allNumbers);

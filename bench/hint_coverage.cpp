@@ -5,10 +5,9 @@
 // hint (the fastest of three runs), median and slowest.
 
 #include "advice/hint.hpp"
-#include "dialogue/hint_lines.hpp"
+#include "hint_text.hpp"
 #include "hint_walk.hpp"
 #include "puzzle_text.hpp"
-#include "text_capture.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -42,18 +41,6 @@ double secondsForHint(const sudoku::Grid& grid, const sudoku::Grid& solution,
     return fastest;
 }
 
-// The hint's lines, as the program prints them.
-std::string linesOf(const sudoku::Grid& grid, const sudoku::Grid& solution) {
-    std::istringstream in;
-    StringSink out;
-    StringSink err;
-    {
-        sudoku::Console console(in, out, err);
-        sudoku::printHint(console, grid, solution);
-    }
-    return err.written;
-}
-
 template <typename T> T at(const std::vector<T>& sorted, double share) {
     return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
 }
@@ -74,7 +61,7 @@ void report(const char* name, const char* path) {
                           [&](const sudoku::Grid& grid, const sudoku::Hint& hint) {
                               ++hints;
                               seconds.push_back(secondsForHint(grid, solution, scratch));
-                              const std::string text = linesOf(grid, solution);
+                              const std::string text = hintLines(grid, solution);
                               std::istringstream split(text);
                               int count = 0;
                               for (std::string line; std::getline(split, line);) {

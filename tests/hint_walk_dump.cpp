@@ -2,13 +2,11 @@
 // format (a grid and its solution, the hint's lines, a blank line), so that the rules checker
 // (check_hints.py --pinned) can read each one on its own. Usage: hint-walk-dump PUZZLE_FILE...
 
-#include "dialogue/hint_lines.hpp"
+#include "hint_text.hpp"
 #include "hint_walk.hpp"
 #include "puzzle_text.hpp"
-#include "text_capture.hpp"
 
 #include <cstdio>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -31,15 +29,9 @@ int main(int argc, char** argv) {
             const sudoku::Grid solution = gridOf(puzzle.solution);
             walk::followHints(gridOf(puzzle.givens), solution,
                               [&](const sudoku::Grid& grid, const sudoku::Hint& /*hint*/) {
-                                  std::istringstream in;
-                                  StringSink out;
-                                  StringSink err;
-                                  {
-                                      sudoku::Console console(in, out, err);
-                                      sudoku::printHint(console, grid, solution);
-                                  }
                                   std::printf("%s %s\n%s\n", textOf(grid).c_str(),
-                                              puzzle.solution.c_str(), err.written.c_str());
+                                              puzzle.solution.c_str(),
+                                              hintLines(grid, solution).c_str());
                               });
         }
     }

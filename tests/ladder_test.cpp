@@ -4,10 +4,9 @@
 
 #include "advice/hint.hpp"
 #include "advice/pencil.hpp"
-#include "dialogue/hint_lines.hpp"
+#include "hint_text.hpp"
 #include "hint_walk.hpp"
 #include "puzzle_text.hpp"
-#include "text_capture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +18,6 @@
 using sudoku::Grid;
 
 namespace {
-
-std::string hintFor(const Grid& grid, const Grid& solution) {
-    std::istringstream in;
-    StringSink out;
-    StringSink err;
-    {
-        sudoku::Console console(in, out, err);
-        sudoku::printHint(console, grid, solution);
-    }
-    return err.written;
-}
 
 // The pinned hints: blocks of a stalled grid and its only solution, then the hint's lines.
 struct PinnedHint {
@@ -70,7 +58,7 @@ TEST(Ladder, EachTechniqueGivesItsLinesWhereItIsTheHardestStep) {
     const std::vector<PinnedHint> pinned = loadPinned();
     ASSERT_GE(pinned.size(), 20U);
     for (const PinnedHint& p : pinned) {
-        EXPECT_EQ(hintFor(gridOf(p.grid), gridOf(p.solution)), p.lines) << p.what;
+        EXPECT_EQ(hintLines(gridOf(p.grid), gridOf(p.solution)), p.lines) << p.what;
     }
 }
 
@@ -83,7 +71,7 @@ TEST(Ladder, WithoutAStepItKnowsTheHintGivesTheSolutionsNumber) {
     for (const sudoku::Cell cell : {sudoku::Cell{1, 0}, {1, 6}, {2, 0}, {2, 6}}) {
         grid[cell.row][cell.column] = 0;
     }
-    const std::string lines = hintFor(grid, solution);
+    const std::string lines = hintLines(grid, solution);
     // The crosswise cells leave two grids; given one of them as the solution, the hint names it.
     EXPECT_EQ(lines, "hint: no step this helper knows leads to a number here; the only solution "
                      "puts 2 in cell B1\n");
@@ -142,7 +130,7 @@ void expectEveryShownStepNeeded(const Grid& grid, const sudoku::LadderRun& run,
 
 // No line of the hint is wider than 110 characters.
 void expectNarrowLines(const Grid& grid, const Grid& solution, const std::string& where) {
-    std::istringstream lines(hintFor(grid, solution));
+    std::istringstream lines(hintLines(grid, solution));
     for (std::string line; std::getline(lines, line);) {
         EXPECT_LE(line.size(), 110U) << where << ": " << line;
     }
