@@ -234,15 +234,30 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Grid* solut
     LadderStep trial;
     int bestLimit = 0;
     bool found = false;
-    for (const int furthest : {12, longestFollow}) {
+    // Cells with fewer candidates first: their dead ends tend to come sooner, which bounds how
+    // far the rest are followed. The one taken does not depend on this order.
+    int order[cellCount];
+    int ordered = 0;
+    for (int size = 2; size <= boardSize; ++size) {
         for (int cell = 0; cell < cellCount; ++cell) {
+            if (countOf(pencil.candidates[cell]) == size) {
+                order[ordered++] = cell;
+            }
+        }
+    }
+    for (const int furthest : {12, longestFollow}) {
+        for (int i = 0; i < ordered; ++i) {
+            const int cell = order[i];
             int numbers = pencil.candidates[cell];
             if (solution != nullptr) {
                 numbers &= ~numberBit((*solution)[cell / boardSize][cell % boardSize]);
             }
             for (int n = numbers; n != 0; n &= n - 1) {
+                // Once one is found, the others need be followed only as far as its limit: one
+                // found further would not be taken.
                 int limit = 0;
-                if (assumeAndFollow(pencil, held, cell, lowestMember(n), furthest, trial, limit) &&
+                const int within = found ? bestLimit : furthest;
+                if (assumeAndFollow(pencil, held, cell, lowestMember(n), within, trial, limit) &&
                     (!found || better(pencil, trial, limit, step, bestLimit))) {
                     step = trial;
                     bestLimit = limit;
