@@ -219,6 +219,24 @@ bool better(const Pencil& pencil, const LadderStep& trial, int trialLimit, const
 
 } // namespace
 
+namespace {
+
+// The cells with candidates, fewer candidates first, reading order among equals: their dead ends
+// tend to come sooner, which bounds how far the rest are followed.
+int cellsBySize(const Pencil& pencil, int (&order)[cellCount]) {
+    int ordered = 0;
+    for (int size = 2; size <= boardSize; ++size) {
+        for (int cell = 0; cell < cellCount; ++cell) {
+            if (countOf(pencil.candidates[cell]) == size) {
+                order[ordered++] = cell;
+            }
+        }
+    }
+    return ordered;
+}
+
+} // namespace
+
 bool findContradiction(const Pencil& pencil, LadderStep& step, const Grid* solution) {
     int held[unitCount];
     for (int u = 0; u < unitCount; ++u) {
@@ -228,23 +246,16 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Grid* solut
         }
         held[u] = allNumbers & ~open; // a grid with one solution has a place for the rest
     }
+    int order[cellCount];
+    const int ordered = cellsBySize(pencil, order);
     // Each assumption is followed up to 12 singles, and only when none ends in a dead end, again
     // up to 40: a search at a shorter limit would find the same dead end, as singles are filled
-    // in the same order, and most dead ends come within 12.
+    // in the same order, and most dead ends come within 12. Once one is found, the others are
+    // followed only as far as its limit, as one found further would not be taken; so the one
+    // taken does not depend on the order they are tried in.
     LadderStep trial;
     int bestLimit = 0;
     bool found = false;
-    // Cells with fewer candidates first: their dead ends tend to come sooner, which bounds how
-    // far the rest are followed. The one taken does not depend on this order.
-    int order[cellCount];
-    int ordered = 0;
-    for (int size = 2; size <= boardSize; ++size) {
-        for (int cell = 0; cell < cellCount; ++cell) {
-            if (countOf(pencil.candidates[cell]) == size) {
-                order[ordered++] = cell;
-            }
-        }
-    }
     for (const int furthest : {12, longestFollow}) {
         for (int i = 0; i < ordered; ++i) {
             const int cell = order[i];
@@ -253,8 +264,6 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Grid* solut
                 numbers &= ~numberBit((*solution)[cell / boardSize][cell % boardSize]);
             }
             for (int n = numbers; n != 0; n &= n - 1) {
-                // Once one is found, the others need be followed only as far as its limit: one
-                // found further would not be taken.
                 int limit = 0;
                 const int within = found ? bestLimit : furthest;
                 if (assumeAndFollow(pencil, held, cell, lowestMember(n), within, trial, limit) &&
