@@ -369,11 +369,12 @@ def stalled_grid(out):
     return [[0 if v == "_" else int(v) for v in line[2:-1].split("|")] for line in board]
 
 
-def check_hint(grid, solution, lines):
-    """Checks a hint's lines on the grid it was given for; exits with the failure."""
+def check_hint(grid, solution, lines, label):
+    """Checks a hint's lines on the grid it was given for; exits with the failure, named by the
+    label (the puzzle or grid it comes from)."""
     too_wide = [h for h in lines if len(h) > 110]
     if too_wide:
-        sys.exit(f"FAIL: a line over 110 characters\n" + "\n".join(too_wide))
+        sys.exit(f"FAIL: {label}: a line over 110 characters\n" + "\n".join(too_wide))
     hint = steps_of([h[len("hint: "):] for h in lines])
     cands = candidates_of(grid)
     try:
@@ -385,7 +386,7 @@ def check_hint(grid, solution, lines):
         cell, n = check_placement(cands, hint[-1])
         require(int(solution[cell[0] * 9 + cell[1]]) == n, "not the solution's number")
     except (Failure, AttributeError, ValueError, KeyError) as failure:
-        sys.exit(f"FAIL: {failure}\n" + "\n".join(lines))
+        sys.exit(f"FAIL: {label}: {failure}\n" + "\n".join(lines))
 
 
 def grid_of(text):
@@ -402,7 +403,7 @@ def check_pinned(path):
         if not lines:
             continue
         grid, solution = lines[0].split()
-        check_hint(grid_of(grid), solution, lines[1:])
+        check_hint(grid_of(grid), solution, lines[1:], grid)
         checked += 1
     print(f"{checked} pinned hints checked")
 
@@ -422,7 +423,7 @@ def main():
                                   capture_output=True)
             lines = [h for h in done.stderr.splitlines() if h.startswith("hint: ")]
             if lines:
-                check_hint(stalled_grid(done.stdout), solution, lines)
+                check_hint(stalled_grid(done.stdout), solution, lines, givens)
                 checked += 1
     print(f"{checked} hints checked")
 
