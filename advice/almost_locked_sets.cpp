@@ -42,11 +42,6 @@ struct AllSets {
     int count = 0;
 };
 
-// The cells of the pencil marks that can hold each number.
-struct Holders {
-    CellSet of[boardSize + 1];
-};
-
 // Adds the set of the unit's cells at `positions`, if it is almost locked.
 void addIfAlmostLocked(const Pencil& pencil, AllSets& all, int unit, int positions, int size) {
     int numbers = 0;
@@ -75,18 +70,6 @@ void addIfAlmostLocked(const Pencil& pencil, AllSets& all, int unit, int positio
     }
 }
 
-// Whether a box's cells at `positions` lie in one of its lines: that set is found in the line.
-bool inOneLine(int positions) {
-    for (int k = 0; k < boxSize; ++k) {
-        const int row = 0x7 << (boxSize * k);
-        const int column = 0x49 << k;
-        if ((positions & ~row) == 0 || (positions & ~column) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The sets of a unit's positions with one to three members, fewer members first.
 inline constexpr auto positionSets = [] {
     std::array<int, 9 + 36 + 84> all{};
@@ -113,7 +96,9 @@ void findSets(const Pencil& pencil, AllSets& all) {
     for (const int positions : positionSets) {
         const int size = countOf(positions);
         for (int u = 0; u < (size == 1 ? boardSize : unitCount); ++u) {
-            if ((positions & ~empty[u]) == 0 && !(u >= 2 * boardSize && inOneLine(positions))) {
+            if ((positions & ~empty[u]) == 0 &&
+                !(u >= 2 * boardSize &&
+                  (rowOfBox(positions) >= 0 || columnOfBox(positions) >= 0))) {
                 addIfAlmostLocked(pencil, all, u, positions, size);
             }
         }
@@ -161,12 +146,7 @@ bool tryPair(const Pencil& pencil, const Holders& holders, LadderStep& step,
 bool findAlsXz(const Pencil& pencil, LadderStep& step) {
     AllSets all;
     findSets(pencil, all);
-    Holders holders;
-    for (int cell = 0; cell < cellCount; ++cell) {
-        for (int n = pencil.candidates[cell]; n != 0; n &= n - 1) {
-            holders.of[lowestMember(n)].add(cell);
-        }
-    }
+    const Holders holders(pencil);
     // The list runs from smaller sets to larger, so a pair's size only grows along it.
     LadderStep trial;
     int fewest = 2 * largestSet + 1;

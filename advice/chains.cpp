@@ -203,13 +203,13 @@ bool concludeChain(const Pencil& pencil, LadderStep& step, int start, int end, b
 // The breadth-first search of chains from every start, keeping the shortest.
 class ChainSearch {
   public:
-    ChainSearch(const Pencil& pencil, const ChainRule& rule) : pencil_(pencil), rule_(rule) {
+    ChainSearch(const Pencil& pencil, const ChainRule& rule)
+        : pencil_(pencil), rule_(rule), holders_(pencil) {
         findStrongLinks(pencil, rule, links_);
         std::memset(seen_, 0, sizeof seen_);
         for (int cell = 0; cell < cellCount; ++cell) {
             for (int n = pencil.candidates[cell]; n != 0; n &= n - 1) {
                 const int number = lowestMember(n);
-                holders_[number].add(cell);
                 if (links_.count[nodeOf(cell, number)] != 0) {
                     linked_[number].add(cell);
                 }
@@ -335,7 +335,7 @@ class ChainSearch {
         const auto [startCell, endCell, startNumber, endNumber] = endsOf(start, end);
         if (startNumber == endNumber) {
             return startCell != endCell &&
-                   !(seeingBoth(startCell, endCell) & holders_[startNumber]).empty();
+                   !(seeingBoth(startCell, endCell) & holders_.of[startNumber]).empty();
         }
         if (rule_.onlyCells) {
             return false;
@@ -405,8 +405,8 @@ class ChainSearch {
     const Pencil& pencil_;
     ChainRule rule_;
     StrongLinks links_;
-    CellSet holders_[boardSize + 1]; // the cells that can hold each number
-    CellSet linked_[boardSize + 1];  // those where the number has a strong link
+    Holders holders_;
+    CellSet linked_[boardSize + 1]; // those where the number has a strong link
     int seen_[nodeCount];
     int stamp_ = 0;
     int deniedBefore_[nodeCount]; // the candidate whose denial made this one true

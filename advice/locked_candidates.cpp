@@ -35,22 +35,6 @@ bool tryMeeting(const Pencil& pencil, LadderStep& step, Technique technique, int
     return true;
 }
 
-// The one third of a unit (positions 0-2, 3-5 or 6-8) that holds all of `positions`, or -1.
-int thirdOf(int positions) {
-    const int thirds = static_cast<int>((positions & 0x7) != 0) |
-                       static_cast<int>((positions & 0x38) != 0) << 1 |
-                       static_cast<int>((positions & 0x1C0) != 0) << 2;
-    return isSingle(thirds) ? lowestMember(thirds) : -1;
-}
-
-// The one column of a box (0..2) that holds all of its positions `positions`, or -1.
-int columnOf(int positions) {
-    const int columns = static_cast<int>((positions & 0x49) != 0) |
-                        static_cast<int>((positions & 0x92) != 0) << 1 |
-                        static_cast<int>((positions & 0x124) != 0) << 2;
-    return isSingle(columns) ? lowestMember(columns) : -1;
-}
-
 } // namespace
 
 bool findPointing(const Pencil& pencil, LadderStep& step) {
@@ -61,8 +45,8 @@ bool findPointing(const Pencil& pencil, LadderStep& step) {
             // A box's positions lie a row to a third, so its places lie in one row when they lie
             // in one third, and in one column when each third holds them at the same place.
             const int places = placesIn(pencil, boxUnit, number);
-            const int row = thirdOf(places);
-            const int column = columnOf(places);
+            const int row = rowOfBox(places);
+            const int column = columnOfBox(places);
             if ((row >= 0 &&
                  tryMeeting(pencil, step, Technique::pointing, boxUnit, first.row + row, number)) ||
                 (column >= 0 && tryMeeting(pencil, step, Technique::pointing, boxUnit,
@@ -78,7 +62,7 @@ bool findClaiming(const Pencil& pencil, LadderStep& step) {
     for (int line = 0; line < 2 * boardSize; ++line) {
         for (int number = 1; number <= boardSize; ++number) {
             // A line's three boxes hold its positions 0-2, 3-5 and 6-8.
-            const int third = thirdOf(placesIn(pencil, line, number));
+            const int third = rowOfBox(placesIn(pencil, line, number));
             if (third >= 0 &&
                 tryMeeting(pencil, step, Technique::claiming, line,
                            tables.unitsOfCell[cellOf(line, third * boxSize)][2], number)) {

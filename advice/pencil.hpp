@@ -112,6 +112,23 @@ inline int cellOf(int unit, int position) {
     return tables.unitCells[unit][position];
 }
 
+// The one third (0..2) of a unit's positions (0-2, 3-5 or 6-8) that holds all of `positions`,
+// else -1: for a box, the one of its rows; for a line, the one of its boxes.
+inline int rowOfBox(int positions) {
+    const int thirds = static_cast<int>((positions & 0x7) != 0) |
+                       static_cast<int>((positions & 0x38) != 0) << 1 |
+                       static_cast<int>((positions & 0x1C0) != 0) << 2;
+    return isSingle(thirds) ? lowestMember(thirds) : -1;
+}
+
+// The one column of a box (0..2) that holds all of its positions `positions`, else -1.
+inline int columnOfBox(int positions) {
+    const int columns = static_cast<int>((positions & 0x49) != 0) |
+                        static_cast<int>((positions & 0x92) != 0) << 1 |
+                        static_cast<int>((positions & 0x124) != 0) << 2;
+    return isSingle(columns) ? lowestMember(columns) : -1;
+}
+
 // The positions of a unit's cells that lie in another unit as well.
 inline int positionsWithin(int walked, int crossed) {
     return tables.within[walked][crossed];

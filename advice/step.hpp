@@ -159,6 +159,19 @@ struct LadderStep {
 
 namespace ladder {
 
+// The cells of the pencil marks that can hold each number.
+struct Holders {
+    CellSet of[boardSize + 1];
+
+    explicit Holders(const Pencil& pencil) {
+        for (int cell = 0; cell < cellCount; ++cell) {
+            for (int n = pencil.candidates[cell]; n != 0; n &= n - 1) {
+                of[lowestMember(n)].add(cell);
+            }
+        }
+    }
+};
+
 // Starts a step of the technique: nothing named, ruled out or rested on yet.
 void startStep(LadderStep& step, Technique technique);
 

@@ -119,17 +119,22 @@ void printLines(HintLine& line, const int* unitList, int count) {
     });
 }
 
-// "so <cells> cannot hold <numbers> (<technique>)", the ending of every elimination.
-void printCleared(HintLine& line, const LadderStep& step, std::string_view technique) {
+// The cells of a set in reading order.
+void printCellSet(HintLine& line, const CellSet& set) {
     int cells[cellCount];
     int count = 0;
     for (int cell = 0; cell < cellCount; ++cell) {
-        if (step.cleared.has(cell)) {
+        if (set.has(cell)) {
             cells[count++] = cell;
         }
     }
-    line << "so ";
     printCells(line, cells, count);
+}
+
+// "so <cells> cannot hold <numbers> (<technique>)", the ending of every elimination.
+void printCleared(HintLine& line, const LadderStep& step, std::string_view technique) {
+    line << "so ";
+    printCellSet(line, step.cleared);
     line << " cannot hold ";
     printNumbers(line, step.removed, " or ");
     line << " (" << technique << ")";
@@ -382,18 +387,6 @@ void emitChain(Notice& notice, const LadderStep& step) {
     last << ", ";
     printCleared(last, step, nameOf(step.technique));
     emit(notice, last);
-}
-
-// The cells of a set in reading order.
-void printCellSet(HintLine& line, const CellSet& set) {
-    int cells[cellCount];
-    int count = 0;
-    for (int cell = 0; cell < cellCount; ++cell) {
-        if (set.has(cell)) {
-            cells[count++] = cell;
-        }
-    }
-    printCells(line, cells, count);
 }
 
 // "B1, B2 and B5 can hold only 1, 3, 6 and 8, and E1 and E5 only 3, 6 and 8;", then which

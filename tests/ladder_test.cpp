@@ -3,10 +3,10 @@
 // placement checked against the known solution.
 
 #include "advice/hint.hpp"
-#include "advice/pencil.hpp"
 #include "hint_text.hpp"
 #include "hint_walk.hpp"
 #include "puzzle_text.hpp"
+#include "shown_steps.hpp"
 
 #include <gtest/gtest.h>
 
@@ -96,34 +96,13 @@ void expectKeepsSolution(const sudoku::LadderRun& run, const Grid& solution,
     }
 }
 
-// Whether, taking the shown steps but `left` on the grid's candidates, every later step's
-// premise and the placement's still hold.
-bool holdsWithout(const Grid& grid, const sudoku::LadderRun& run, int left) {
-    sudoku::ladder::Pencil pencil;
-    sudoku::ladder::startPencil(grid, pencil);
-    for (int i = 0; i + 1 < run.stepCount; ++i) {
-        if (!run.shown[i] || i == left) {
-            continue;
-        }
-        const sudoku::LadderStep& step = run.steps[i];
-        if (i > left && !sudoku::ladder::premiseHolds(pencil, step)) {
-            return false;
-        }
-        for (int cell = 0; cell < 81; ++cell) {
-            if (step.cleared.has(cell)) {
-                sudoku::ladder::removeCandidates(pencil, cell, step.removed);
-            }
-        }
-    }
-    return sudoku::ladder::premiseHolds(pencil, run.steps[run.stepCount - 1]);
-}
-
 // Every shown step is needed: without it, a later step's premise or the placement's is false.
 void expectEveryShownStepNeeded(const Grid& grid, const sudoku::LadderRun& run,
                                 const std::string& where) {
     for (int i = 0; i + 1 < run.stepCount; ++i) {
         if (run.shown[i]) {
-            EXPECT_FALSE(holdsWithout(grid, run, i)) << where << ": step " << i << " not needed";
+            EXPECT_FALSE(shown::holdWithout(grid, run, i))
+                << where << ": step " << i << " not needed";
         }
     }
 }

@@ -8,11 +8,11 @@
 
 #include "advice/exact_solver.hpp"
 #include "advice/ladder.hpp"
-#include "advice/pencil.hpp"
 #include "board/grid.hpp"
 #include "dialogue/hint_lines.hpp"
 
 #include "full_grids.hpp"
+#include "shown_steps.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,26 +32,6 @@ class KeptText : public sudoku::OutputSink {
     }
     std::string kept;
 };
-
-// Whether the shown steps, taken alone on the grid's candidates, each find their premise true
-// when their turn comes, and leave the placement's premise true.
-bool shownStepsSuffice(const sudoku::Grid& grid, const sudoku::LadderRun& run) {
-    sudoku::ladder::Pencil pencil;
-    sudoku::ladder::startPencil(grid, pencil);
-    for (int i = 0; i + 1 < run.stepCount; ++i) {
-        if (!run.shown[i]) {
-            continue;
-        }
-        const sudoku::LadderStep& step = run.steps[i];
-        if (!sudoku::ladder::premiseHolds(pencil, step)) {
-            return false;
-        }
-        sudoku::forEachCell(step.cleared, [&](int cell) {
-            sudoku::ladder::removeCandidates(pencil, cell, step.removed);
-        });
-    }
-    return sudoku::ladder::premiseHolds(pencil, run.steps[run.stepCount - 1]);
-}
 
 void checkLines(const sudoku::Grid& grid, const sudoku::Grid& solution) {
     std::istringstream in;
@@ -104,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
     }
     if (unique && run.placed) {
-        require(shownStepsSuffice(givens, run));
+        require(shown::holdWithout(givens, run, -1));
         checkLines(givens, solutions.solution);
     }
     return 0;
