@@ -11,8 +11,8 @@
 #include "board/grid.hpp"
 #include "dialogue/hint_lines.hpp"
 
+#include "../shown_steps.hpp"
 #include "full_grids.hpp"
-#include "shown_steps.hpp"
 
 #include <cstddef>
 #include <cstdint>
