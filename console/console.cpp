@@ -35,6 +35,7 @@ int skipBlanks(std::streambuf& in) {
 class TokenExcerpt {
   public:
     void add(int ch) {
+        blank_ = blank_ && isBlank(ch);
         if (length_ < capacity) {
             text_[length_++] = static_cast<char>(ch);
         } else {
@@ -49,6 +50,9 @@ class TokenExcerpt {
         }
     }
 
+    // Whether nothing but blanks was added.
+    [[nodiscard]] bool blank() const { return blank_; }
+
     // Prints the excerpt with bytes outside printable ASCII as \xNN.
     void printTo(Notice& out) const {
         out << Printable{std::string_view(text_, static_cast<std::size_t>(length_))};
@@ -62,6 +66,7 @@ class TokenExcerpt {
     char text_[capacity] = {};
     int length_ = 0;
     bool cut_ = false;
+    bool blank_ = true;
 };
 
 // Reports that reading the input failed, with the system's reason.
@@ -118,11 +123,13 @@ void reportUnreadable(Console& console, const TokenExcerpt& excerpt, std::string
     notice << "\" as " << expected << " while waiting for " << awaited << '\n';
 }
 
-// Drops the rest of the line after a skipped token, through its line feed, into the excerpt.
+// Drops the rest of the line typed, through its line feed, into the excerpt. Only what the
+// terminal has already handed over is dropped: a line ended by Ctrl-D has no line feed, and
+// waiting for one would drop the next line too.
 void dropRestOfLine(std::streambuf& in, TokenExcerpt& dropped) {
-    for (int ch = in.sgetc(); ch != endOfInput; ch = in.snextc()) {
+    while (in.in_avail() > 0) {
+        const int ch = in.sbumpc();
         if (ch == '\n') {
-            in.sbumpc();
             break;
         }
         dropped.add(ch);
@@ -174,7 +181,7 @@ Notice::Notice(Console& console) : console_(console) {
 
 Notice::~Notice() {
     if (console_.channelsMeet) {
-        console_.err.flush();
+        console_.err_.flush();
     }
 }
 
@@ -183,9 +190,9 @@ Notice& Notice::operator<<(Printable text) {
     for (const char ch : text.text) {
         const auto byte = static_cast<unsigned char>(ch);
         if (byte >= 0x20 && byte < 0x7f) {
-            console_.err << ch;
+            console_.err_ << ch;
         } else {
-            console_.err << "\\x" << hex[byte >> 4] << hex[byte & 0xf];
+            console_.err_ << "\\x" << hex[byte >> 4] << hex[byte & 0xf];
         }
     }
     return *this;
@@ -201,19 +208,12 @@ bool dialogueBroken(const Console& console) {
 
 namespace {
 
-// Consumes and returns the next non-blank character, or returns endOfInput; sets `afterBlanks`
-// when blanks came before it.
-int takeCharacter(std::streambuf& in, bool& afterBlanks) {
-    afterBlanks = isBlank(in.sgetc());
-    return takeCharacter(in);
-}
-
 // Takes the next character, reporting a stop at the end of input unless it is an answer there.
-std::optional<char> takeOrStop(Console& console, std::string_view awaited, bool& afterBlanks) {
+std::optional<char> takeOrStop(Console& console, std::string_view awaited) {
     if (stopOnFailedOutput(console)) {
         return std::nullopt;
     }
-    const int ch = takeCharacter(*console.in.rdbuf(), afterBlanks);
+    const int ch = takeCharacter(*console.in.rdbuf());
     if (ch != endOfInput) {
         return static_cast<char>(ch);
     }
@@ -225,49 +225,46 @@ std::optional<char> takeOrStop(Console& console, std::string_view awaited, bool&
     return std::nullopt;
 }
 
-// Notes the word an answer begins: the answer and the letters typed right after it, which are
-// still in the input's buffer (a terminal hands over a whole line at once). Reading ahead stops
-// where the buffer does, so every letter read can be put back.
-void noteAnswerWord(Console& console, char answer) {
-    Console::AnswerWord& word = console.answerWord;
-    word.length = 0;
-    word.taken = 1;
-    word.text[word.length++] = answer;
-    std::streambuf& in = *console.in.rdbuf();
-    while (word.length < Console::AnswerWord::capacity && in.in_avail() > 0 &&
-           !isBlank(in.sgetc())) {
-        word.text[word.length++] = static_cast<char>(in.sbumpc());
-    }
-    for (int i = word.length - 1; i > 0; --i) {
-        in.sputbackc(word.text[i]);
-    }
+// An answer and the rest of its line, in a notice.
+void printLine(Notice& notice, char answer, const TokenExcerpt& rest) {
+    notice << Printable{std::string_view(&answer, 1)};
+    rest.printTo(notice);
 }
 
 } // namespace
 
-std::optional<char> readAnswer(Console& console, std::string_view awaited) {
-    bool afterBlanks = false;
-    const auto answer = takeOrStop(console, awaited, afterBlanks);
-    if (!answer || !console.atTerminal) {
-        return answer;
+std::optional<char> readAnswer(Console& console, const Question& question) {
+    for (;;) {
+        const auto answer = takeOrStop(console, question.awaited);
+        if (!answer || !console.atTerminal) {
+            return answer;
+        }
+        const bool taken =
+            question.answers.empty() || question.answers.find(*answer) != std::string_view::npos;
+        if (taken && question.keepsLine) {
+            return answer;
+        }
+        TokenExcerpt rest;
+        dropRestOfLine(*console.in.rdbuf(), rest);
+        if (taken && rest.blank()) {
+            return answer;
+        }
+        Notice notice(console);
+        if (taken) {
+            notice << "sudoku-helper: took " << Printable{std::string_view(&*answer, 1)}
+                   << " from \"";
+            printLine(notice, *answer, rest);
+            notice << "\" and skipped the rest of the line\n";
+            return answer;
+        }
+        notice << "sudoku-helper: skipped \"";
+        printLine(notice, *answer, rest);
+        notice << "\": " << question.takes << '\n';
     }
-    Console::AnswerWord& word = console.answerWord;
-    if (afterBlanks || word.taken >= word.length) {
-        noteAnswerWord(console, *answer);
-        return answer;
-    }
-    ++word.taken;
-    Notice(console) << "sudoku-helper: answered with \"" << Printable{std::string_view(&*answer, 1)}
-                    << "\", left over from \""
-                    << Printable{std::string_view(word.text, static_cast<std::size_t>(word.length))}
-                    << "\"\n";
-    return answer;
 }
 
 std::optional<char> readCharacter(Console& console, std::string_view awaited) {
-    bool afterBlanks = false;
-    console.answerWord.length = 0;
-    return takeOrStop(console, awaited, afterBlanks);
+    return takeOrStop(console, awaited);
 }
 
 bool lineEnded(Console& console) {
@@ -279,6 +276,18 @@ bool lineEnded(Console& console) {
         in.sbumpc();
     }
     return in.in_avail() <= 0 || in.sgetc() == '\n';
+}
+
+void skipRestOfLine(Console& console, std::string_view reason) {
+    if (!console.atTerminal || lineEnded(console)) {
+        return;
+    }
+    TokenExcerpt rest;
+    dropRestOfLine(*console.in.rdbuf(), rest);
+    Notice notice(console);
+    notice << "sudoku-helper: skipped \"";
+    rest.printTo(notice);
+    notice << "\": " << reason << '\n';
 }
 
 namespace {
@@ -313,37 +322,43 @@ void skipAtTerminal(Console& console, Scan scan, const TokenExcerpt& token,
 
 } // namespace
 
-bool readNumber(Console& console, const NumberRead& purpose, int& number) {
-    console.answerWord.length = 0;
+NumberOutcome tryReadNumber(Console& console, const NumberRead& purpose, int& number) {
     if (stopOnFailedOutput(console)) {
-        return false;
+        return NumberOutcome::stopped;
     }
     std::streambuf& in = *console.in.rdbuf();
+    TokenExcerpt token;
+    int scanned = number;
+    const Scan scan = scanNumber(in, token, scanned);
+    if (scan == Scan::endOfInput) {
+        reportEndOfInput(console, purpose.awaited);
+        return NumberOutcome::stopped;
+    }
+    const bool inCellRange = static_cast<unsigned>(scanned) <= 9U;
+    if (scan == Scan::number && (!console.atTerminal || purpose.cellRange.empty() || inCellRange)) {
+        number = scanned;
+        return NumberOutcome::read;
+    }
+    if (scan != Scan::number) {
+        finishToken(in, token);
+    }
+    if (!console.atTerminal) {
+        reportUnreadable(console, token, purpose.awaited,
+                         scan == Scan::outOfRange ? "a number from -2147483648 to 2147483647"
+                                                  : "a number");
+        return NumberOutcome::stopped;
+    }
+    skipAtTerminal(console, scan, token, purpose);
+    return NumberOutcome::skipped;
+}
+
+bool readNumber(Console& console, const NumberRead& purpose, int& number) {
+    // Every skip consumes at least one character, so the reads go on only while input does.
     for (;;) {
-        TokenExcerpt token;
-        int scanned = number;
-        const Scan scan = scanNumber(in, token, scanned);
-        if (scan == Scan::endOfInput) {
-            reportEndOfInput(console, purpose.awaited);
-            return false;
+        const NumberOutcome outcome = tryReadNumber(console, purpose, number);
+        if (outcome != NumberOutcome::skipped) {
+            return outcome == NumberOutcome::read;
         }
-        const bool inCellRange = static_cast<unsigned>(scanned) <= 9U;
-        if (scan == Scan::number &&
-            (!console.atTerminal || purpose.cellRange.empty() || inCellRange)) {
-            number = scanned;
-            return true;
-        }
-        if (scan != Scan::number) {
-            finishToken(in, token);
-        }
-        if (!console.atTerminal) {
-            reportUnreadable(console, token, purpose.awaited,
-                             scan == Scan::outOfRange ? "a number from -2147483648 to 2147483647"
-                                                      : "a number");
-            return false;
-        }
-        // Every skip consumes at least one character, so the reads go on only while input does.
-        skipAtTerminal(console, scan, token, purpose);
     }
 }
 

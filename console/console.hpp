@@ -30,28 +30,31 @@ struct ConsoleSettings {
 };
 
 // The channels of one dialogue: the user's typing, the dialogue, and the error channel, each
-// output with the one buffer it is written through.
-struct Console {
+// output with the one buffer it is written through. The error channel is private: only a
+// Notice writes to it, so that every line there keeps its place beside the dialogue.
+class Console {
+  public:
     Console(std::istream& input, OutputSink& dialogue, OutputSink& errors,
             ConsoleSettings settings = {})
-        : in(input), out(dialogue), err(errors), atTerminal(settings.atTerminal),
-          channelsMeet(settings.channelsMeet), source(settings.source) {}
+        : in(input), out(dialogue), atTerminal(settings.atTerminal),
+          channelsMeet(settings.channelsMeet), source(settings.source), err_(errors) {}
+
+    // Has the input buffer show the dialogue, then the notices, before each read of its
+    // descriptor.
+    void showBeforeReading(FdInputBuffer& buffer) { buffer.showBeforeReading(out, err_); }
+
+    // Hands the notices collected so far to their sink (at the end, or in a test).
+    void flushNotices() { err_.flush(); }
 
     std::istream& in;
     TextWriter out;
-    TextWriter err; // written only through a Notice
-    bool atTerminal;
-    bool channelsMeet;
-    const FdInputBuffer* source;
+    const bool atTerminal;
+    const bool channelsMeet;
+    const FdInputBuffer* const source;
 
-    // The word the last question's answer began, at a terminal, and how much of it the answers
-    // have taken: its other letters answer the next questions, and each such answer is named.
-    struct AnswerWord {
-        static constexpr int capacity = 24;
-        char text[capacity] = {};
-        int length = 0;
-        int taken = 0;
-    } answerWord;
+  private:
+    friend class Notice;
+    TextWriter err_;
 };
 
 // Text the user typed, to be shown in a notice: bytes outside printable ASCII appear as \xNN.
@@ -72,7 +75,7 @@ class Notice {
     ~Notice();
 
     template <typename Text> Notice& operator<<(const Text& text) {
-        console_.err << text;
+        console_.err_ << text;
         return *this;
     }
     Notice& operator<<(Printable text);
@@ -89,19 +92,37 @@ bool inputFailed(const Console& console);
 // write, with the reason reported.
 bool dialogueBroken(const Console& console);
 
-// What `readAnswer` is told for a question whose input may end without a stop: the closing
-// question, where the end of input is as good as declining.
+// What `Question::awaited` is for the closing question, whose input may end without a stop:
+// there the end of input is as good as declining.
 constexpr std::string_view endIsAnAnswer;
 
+// A question the dialogue asks, and the answers it takes.
+struct Question {
+    // What the dialogue waits for, for a stop report: "the answer to \"see grid? (y/n)\"".
+    std::string_view awaited;
+    // At a terminal, the characters it takes; another is skipped with its line. Empty: any.
+    std::string_view answers = {};
+    // What a note on a skipped answer says it takes: "answer y or n (lower case)".
+    std::string_view takes = {};
+    // Whether the rest of the answer's line is kept for what follows (the mode question's, for
+    // the numbers); otherwise, at a terminal, it is dropped.
+    bool keepsLine = false;
+};
+
 // Next non-blank character, consuming only it: the answer to a question. Nothing at end of
-// input, which is reported as a stop, naming what the dialogue was waiting for (`awaited`),
-// unless that is endIsAnAnswer; and nothing when reading failed, which is always reported. At a
-// terminal, an answer that is a letter left over from the word an earlier answer began is named
-// on the error channel.
-std::optional<char> readAnswer(Console& console, std::string_view awaited);
+// input, which is reported as a stop, naming what the dialogue was waiting for, unless that is
+// endIsAnAnswer; and nothing when reading failed, which is always reported. At a terminal, each
+// question takes a line of its own: a character it does not take is skipped with the rest of
+// its line, with a note saying what it takes, and the question waits for the next line; after
+// an answer it takes, the rest of the line is dropped (unless kept), with a note when not blank.
+std::optional<char> readAnswer(Console& console, const Question& question);
 
 // The same for a character that is not the answer to a question (a position's row letter).
 std::optional<char> readCharacter(Console& console, std::string_view awaited);
+
+// At a terminal, drops what is left of the line typed, with a note naming it when it is not
+// blank, followed by the reason ("the puzzle was already complete"). Nothing elsewhere.
+void skipRestOfLine(Console& console, std::string_view reason);
 
 // At a terminal, whether nothing but blanks is left of the line typed (consuming those blanks);
 // false elsewhere, where lines mean nothing.
@@ -118,12 +139,18 @@ struct NumberRead {
     std::string_view cellRange;
 };
 
+// What one attempt at reading a number came to.
+enum class NumberOutcome { read, skipped, stopped };
+
 // Reads the next signed 32-bit decimal number into `number`: blanks, an optional sign, digits.
 // Consumes only those; the first non-digit stays in the input. From piped input, a token that
 // is not such a number stops the dialogue, with the stop reported. At a terminal, such a token,
 // or a cell value outside 0 to 9, is skipped with the rest of its line, with a line naming what
-// was dropped, why, and what to type next, and the read goes on. False, with the stop reported,
-// at end of input or on a bad token from piped input; `number` is then left as it was.
+// was dropped, why, and what to type next (`skipped`). Stopped, with the stop reported, at end
+// of input or on a bad token from piped input; `number` is then left as it was.
+NumberOutcome tryReadNumber(Console& console, const NumberRead& purpose, int& number);
+
+// The same, reading again after each skip until a number comes: false only when stopped.
 bool readNumber(Console& console, const NumberRead& purpose, int& number);
 
 } // namespace sudoku

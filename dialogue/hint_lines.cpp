@@ -536,27 +536,49 @@ void printPlacement(Notice& notice, const LadderStep& step, bool afterEliminatio
     emit(notice, line);
 }
 
+// At a terminal: the line that goes on from the hint. Typed at the first question of another
+// puzzle, it enters the grid as the rounds left it, with the hinted number placed.
+void printGoOn(Notice& notice, const Grid& grid, int placedCell, int number) {
+    notice << "hint: to go on, start another puzzle and type this line at its first question:\n"
+           << 'r';
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const int value = cell == placedCell ? number : grid[cell / boardSize][cell % boardSize];
+        notice << ' ' << value;
+    }
+    notice << '\n';
+}
+
 } // namespace
 
 void printHint(Console& console, const Grid& grid, const Grid& solution) {
     Hint hint;
     findHint(grid, solution, hint);
     Notice notice(console);
+    int placedCell = 0;
+    int number = 0;
     if (hint.kind == Hint::Kind::fromSolution) {
         notice << "hint: no step this helper knows leads to a number here; the only solution puts "
                << hint.number << " in cell " << RowLetter[hint.cell.row] << hint.cell.column + 1
                << '\n';
-        return;
-    }
-    const LadderRun& run = hint.ladder;
-    bool anyShown = false;
-    for (int i = 0; i + 1 < run.stepCount; ++i) {
-        if (run.shown[i]) {
-            printElimination(notice, run.steps[i]);
-            anyShown = true;
+        placedCell = hint.cell.row * boardSize + hint.cell.column;
+        number = hint.number;
+    } else {
+        const LadderRun& run = hint.ladder;
+        bool anyShown = false;
+        for (int i = 0; i + 1 < run.stepCount; ++i) {
+            if (run.shown[i]) {
+                printElimination(notice, run.steps[i]);
+                anyShown = true;
+            }
         }
+        const LadderStep& placement = run.steps[run.stepCount - 1];
+        printPlacement(notice, placement, anyShown);
+        placedCell = placement.cells[0];
+        number = placement.number;
     }
-    printPlacement(notice, run.steps[run.stepCount - 1], anyShown);
+    if (console.atTerminal) {
+        printGoOn(notice, grid, placedCell, number);
+    }
 }
 
 } // namespace sudoku

@@ -29,7 +29,7 @@ int main() {
                             {.atTerminal = isatty(STDIN_FILENO) == 1,
                              .channelsMeet = sameDestination(STDOUT_FILENO, STDERR_FILENO),
                              .source = &inputBuffer});
-    inputBuffer.showBeforeReading(console.out, console.err);
+    console.showBeforeReading(inputBuffer);
 
     int status = sudoku::runPuzzleLoop(console);
     console.out.flush();
@@ -40,6 +40,6 @@ int main() {
             << "sudoku-helper: could not write the dialogue to standard output\n";
         status = sudoku::exitStopped;
     }
-    console.err.flush();
+    console.flushNotices();
     return status;
 }

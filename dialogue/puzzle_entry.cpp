@@ -2,6 +2,7 @@
 
 #include "board/board_picture.hpp"
 #include "board/rules_check.hpp"
+#include "dialogue/questions.hpp"
 
 #include <string_view>
 
@@ -114,30 +115,46 @@ bool isTerminator(char rowCharacter) {
     return rowCharacter == '0' || rowCharacter == 'o' || rowCharacter == 'O';
 }
 
-// Overwrites all 81 cells, row by row, nine numbers a row. False when the dialogue stopped.
-bool enterByRows(Console& console, Grid& grid) {
-    printRowInstructions(console.out);
-    // Name the cell being read; letter and digit are patched per cell.
+// What is left on the line once the grid is complete answers no question.
+constexpr std::string_view alreadyComplete = "the puzzle was already complete";
+
+// Reads one row's nine numbers into the grid. Skipped at a terminal when a typo costs the row.
+NumberOutcome readRow(Console& console, Grid& grid, int r) {
+    // Name the cell being read; the letter and digit are patched per cell.
     char awaited[] = "the value for row ?, column ?";
-    char retype[] = "type row ? again from column ?";
-    constexpr int awaitedLetter = sizeof("the value for row ") - 1;
-    constexpr int retypeLetter = sizeof("type row ") - 1;
+    char retype[] = "type row ? again";
+    awaited[sizeof("the value for row ") - 1] = RowLetter[r];
+    retype[sizeof("type row ") - 1] = RowLetter[r];
     const NumberRead purpose{
         {awaited, sizeof awaited - 1},
         {retype, sizeof retype - 1},
         "a cell holds one number from 0 to 9 (put a blank between the numbers of a row)"};
-    for (int r = 0; r < boardSize; ++r) {
-        console.out << RowLetter[r];
-        awaited[awaitedLetter] = RowLetter[r];
-        retype[retypeLetter] = RowLetter[r];
-        for (int c = 0; c < boardSize; ++c) {
-            awaited[sizeof awaited - 2] = static_cast<char>('1' + c);
-            retype[sizeof retype - 2] = static_cast<char>('1' + c);
-            if (!readNumber(console, purpose, grid[r][c])) {
-                return false;
-            }
+    for (int c = 0; c < boardSize; ++c) {
+        awaited[sizeof awaited - 2] = static_cast<char>('1' + c);
+        const NumberOutcome outcome = tryReadNumber(console, purpose, grid[r][c]);
+        if (outcome != NumberOutcome::read) {
+            return outcome;
         }
     }
+    return NumberOutcome::read;
+}
+
+// Overwrites all 81 cells, row by row, nine numbers a row; at a terminal a typo drops its row,
+// which is read again from its first column. False when the dialogue stopped.
+bool enterByRows(Console& console, Grid& grid) {
+    printRowInstructions(console.out);
+    for (int r = 0; r < boardSize; ++r) {
+        console.out << RowLetter[r];
+        NumberOutcome outcome = NumberOutcome::skipped;
+        // Every skip consumes input, so the row is read again only while input goes on.
+        while (outcome == NumberOutcome::skipped) {
+            outcome = readRow(console, grid, r);
+        }
+        if (outcome == NumberOutcome::stopped) {
+            return false;
+        }
+    }
+    skipRestOfLine(console, alreadyComplete);
     return true;
 }
 
@@ -172,7 +189,7 @@ bool readValue(Console& console, int row, int column, int& value) {
 // Stores values at named positions until a terminator entry. False when the dialogue stopped.
 bool enterByPositions(Console& console, Grid& grid) {
     printPositionInstructions(console.out);
-    const auto visual = readAnswer(console, "the answer to \"If you need a visual enter 'v'\"");
+    const auto visual = readAnswer(console, questions::visual);
     if (!visual) {
         return false;
     }
@@ -198,6 +215,7 @@ bool enterByPositions(Console& console, Grid& grid) {
             return false;
         }
         if (isTerminator(*rowCharacter)) {
+            skipRestOfLine(console, alreadyComplete);
             return true;
         }
         if (row < 0 || column < 1 || column > boardSize) {
@@ -216,12 +234,12 @@ bool enterByPositions(Console& console, Grid& grid) {
 bool enterPuzzle(Console& console, Grid& grid, Solutions& solutions) {
     for (;;) {
         printModeQuestion(console.out);
-        const auto mode = readAnswer(console, "the answer to \"Enter an 'r' or an 'i'\"");
+        const auto mode = readAnswer(console, questions::mode);
         if (!mode) {
             return false;
         }
-        // r or R, i or I; any other answer enters nothing and shows the grid as it is (fixed
-        // rules, see docs/design.md).
+        // r or R, i or I; any other answer (piped: a terminal waits for one of these) enters
+        // nothing and shows the grid as it is (fixed rules, see docs/design.md).
         if (*mode == 'r' || *mode == 'R') {
             if (!enterByRows(console, grid)) {
                 return false;
@@ -230,9 +248,6 @@ bool enterPuzzle(Console& console, Grid& grid, Solutions& solutions) {
             if (!enterByPositions(console, grid)) {
                 return false;
             }
-        } else if (console.atTerminal) {
-            Notice(console) << "sudoku-helper: \"" << Printable{std::string_view(&*mode, 1)}
-                            << "\" is neither r nor i, so no numbers were entered\n";
         }
         console.out << "\n\n"
                     << "\tThis is what you entered...\n";
@@ -240,7 +255,7 @@ bool enterPuzzle(Console& console, Grid& grid, Solutions& solutions) {
         solutions = checkEnteredGrid(console, grid);
         console.out << "\n\n"
                     << "Is this correct? y/n: ";
-        const auto confirmation = readAnswer(console, "the answer to \"Is this correct? y/n\"");
+        const auto confirmation = readAnswer(console, questions::correct);
         if (!confirmation) {
             return false;
         }

@@ -5,6 +5,7 @@
 #include "board/grid.hpp"
 #include "dialogue/hint_lines.hpp"
 #include "dialogue/puzzle_entry.hpp"
+#include "dialogue/questions.hpp"
 #include "solver/solve_puzzle.hpp"
 
 namespace sudoku {
@@ -35,7 +36,7 @@ bool solveAndReport(Console& console, Grid& grid, const Solutions& solutions) {
                            "techniques could not fill every cell\n";
     }
     console.out << "see grid? (y/n): ";
-    const auto answer = readAnswer(console, "the answer to \"see grid? (y/n)\"");
+    const auto answer = readAnswer(console, questions::seeGrid);
     if (!answer) {
         return false;
     }
@@ -62,7 +63,7 @@ int runPuzzleLoop(Console& console) {
         }
         console.out << "\n\n"
                     << "do you want to enter another puzzle? (y/n): ";
-        const auto another = readAnswer(console, endIsAnAnswer);
+        const auto another = readAnswer(console, questions::another);
         if (!another) {
             if (dialogueBroken(console)) {
                 return exitStopped; // reported by readAnswer

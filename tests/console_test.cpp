@@ -26,10 +26,17 @@ const sudoku::NumberRead columnOfA{"the column number of a position entry",
                                    "type the column and the value for row A", ""};
 const sudoku::NumberRead aValue{"a value", "type a value", "a cell holds one number from 0 to 9"};
 
+// Questions as the dialogue asks them: any answer; y or n; r or i, keeping the rest of the line.
+const sudoku::Question anAnswer{.awaited = "an answer"};
+const sudoku::Question yesOrNo{
+    .awaited = "an answer", .answers = "yn", .takes = "answer y or n (lower case)"};
+const sudoku::Question rOrI{
+    .awaited = "an answer", .answers = "ri", .takes = "answer r or i", .keepsLine = true};
+
 TEST(ReadAnswer, TakesOneCharacterAfterAnyBlanks) {
     TestConsole test(" \t\r\n\v\fyes");
-    EXPECT_EQ(sudoku::readAnswer(test.console, "x"), 'y');
-    EXPECT_EQ(sudoku::readAnswer(test.console, "x"), 'e');
+    EXPECT_EQ(sudoku::readAnswer(test.console, anAnswer), 'y');
+    EXPECT_EQ(sudoku::readAnswer(test.console, yesOrNo), 'e');
     EXPECT_EQ(test.rest(), "s");
     EXPECT_EQ(test.out.str(), "");
     EXPECT_EQ(test.err.str(), "");
@@ -37,7 +44,8 @@ TEST(ReadAnswer, TakesOneCharacterAfterAnyBlanks) {
 
 TEST(ReadAnswer, EndOfInputEndsTheLineAndSaysWhatWasAwaited) {
     TestConsole test("  \n ");
-    EXPECT_EQ(sudoku::readAnswer(test.console, "the answer to a question"), std::nullopt);
+    EXPECT_EQ(sudoku::readAnswer(test.console, {.awaited = "the answer to a question"}),
+              std::nullopt);
     EXPECT_EQ(test.out.str(), "\n");
     EXPECT_EQ(test.err.str(),
               "sudoku-helper: input ended while waiting for the answer to a question\n");
@@ -45,7 +53,7 @@ TEST(ReadAnswer, EndOfInputEndsTheLineAndSaysWhatWasAwaited) {
 
 TEST(ReadAnswer, EndOfInputIsQuietWhereItIsAnAnswer) {
     TestConsole test(" ");
-    EXPECT_EQ(sudoku::readAnswer(test.console, sudoku::endIsAnAnswer), std::nullopt);
+    EXPECT_EQ(sudoku::readAnswer(test.console, {.awaited = sudoku::endIsAnAnswer}), std::nullopt);
     EXPECT_EQ(test.out.str(), "");
     EXPECT_EQ(test.err.str(), "");
 }
@@ -227,35 +235,75 @@ TEST(ReadNumber, FromPipedInputACellValueOutsideZeroToNineIsTakenAsTyped) {
     EXPECT_EQ(test.err.str(), "");
 }
 
-TEST(ReadAnswer, AtATerminalALetterLeftOverFromAnEarlierWordIsNamed) {
+TEST(ReadAnswer, AtATerminalEachQuestionTakesALineOfItsOwn) {
     struct Case {
         const char* typed;
-        int answers;
-        std::string answered;
+        const sudoku::Question* question;
+        char answer;
+        std::string rest;
         std::string err;
     };
     const Case cases[] = {
-        {"yes\n", 3, "yes",
-         "sudoku-helper: answered with \"e\", left over from \"yes\"\n"
-         "sudoku-helper: answered with \"s\", left over from \"yes\"\n"},
-        {"y y\nn", 3, "yyn", ""},
-        {"no y", 2, "no", "sudoku-helper: answered with \"o\", left over from \"no\"\n"},
+        {"yes\nn", &yesOrNo, 'y', "n",
+         "sudoku-helper: took y from \"yes\" and skipped the rest of the line\n"},
+        {"\n \t n \t\ny", &yesOrNo, 'n', "y", ""},
+        {"N\nYes please\n\n y\nn", &yesOrNo, 'y', "n",
+         "sudoku-helper: skipped \"N\": answer y or n (lower case)\n"
+         "sudoku-helper: skipped \"Yes please\": answer y or n (lower case)\n"},
+        // A line cut short by the end of input (Ctrl-D at a terminal) is all there is to drop.
+        {"vv", &anAnswer, 'v', "",
+         "sudoku-helper: took v from \"vv\" and skipped the rest of the line\n"},
+        {"\xc3\xa9\nyn", &yesOrNo, 'y', "",
+         "sudoku-helper: skipped \"\\xC3\\xA9\": answer y or n (lower case)\n"
+         "sudoku-helper: took y from \"yn\" and skipped the rest of the line\n"},
+        {"x 1\nr 1 2\n", &rOrI, 'r', " 1 2\n", "sudoku-helper: skipped \"x 1\": answer r or i\n"},
     };
     for (const Case& c : cases) {
         TestConsole test(c.typed, {.atTerminal = true});
-        std::string answered;
-        for (int i = 0; i < c.answers; ++i) {
-            answered += sudoku::readAnswer(test.console, "an answer").value_or('?');
-        }
-        EXPECT_EQ(answered, c.answered) << c.typed;
+        EXPECT_EQ(sudoku::readAnswer(test.console, *c.question), c.answer) << c.typed;
+        EXPECT_EQ(test.rest(), c.rest) << c.typed;
+        EXPECT_EQ(test.err.str(), c.err) << c.typed;
+        EXPECT_EQ(test.out.str(), "") << c.typed << ": a note wrote to the dialogue";
+    }
+}
+
+TEST(ReadAnswer, PipedEveryCharacterAnswersAndNothingIsSaid) {
+    TestConsole piped("Nyes");
+    std::string answered;
+    for (int i = 0; i < 4; ++i) {
+        answered += sudoku::readAnswer(piped.console, yesOrNo).value_or('?');
+    }
+    EXPECT_EQ(answered, "Nyes");
+    EXPECT_EQ(piped.err.str(), "");
+}
+
+TEST(ReadAnswer, AtATerminalOnlySkippedAnswersBeforeTheEndStillStop) {
+    TestConsole test("N\n", {.atTerminal = true});
+    EXPECT_EQ(sudoku::readAnswer(test.console, yesOrNo), std::nullopt);
+    EXPECT_EQ(test.out.str(), "\n");
+    EXPECT_EQ(test.err.str(), "sudoku-helper: skipped \"N\": answer y or n (lower case)\n"
+                              "sudoku-helper: input ended while waiting for an answer\n");
+}
+
+TEST(SkipRestOfLine, AtATerminalDropsTheLineWithItsReasonAndNothingPiped) {
+    struct Case {
+        const char* typed;
+        bool atTerminal;
+        std::string rest;
+        std::string err;
+    };
+    const Case cases[] = {
+        {" 0 5 \ny", true, "y", "sudoku-helper: skipped \"0 5\": the puzzle was complete\n"},
+        {" \t\ny", true, "\ny", ""},
+        {"", true, "", ""},
+        {" 0 5\ny", false, " 0 5\ny", ""},
+    };
+    for (const Case& c : cases) {
+        TestConsole test(c.typed, {.atTerminal = c.atTerminal});
+        sudoku::skipRestOfLine(test.console, "the puzzle was complete");
+        EXPECT_EQ(test.rest(), c.rest) << c.typed;
         EXPECT_EQ(test.err.str(), c.err) << c.typed;
     }
-    // Piped, the letters answer as they come, and nothing is said.
-    TestConsole piped("yes");
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(sudoku::readAnswer(piped.console, "an answer").has_value());
-    }
-    EXPECT_EQ(piped.err.str(), "");
 }
 
 TEST(LineEnded, OnlyAtATerminalAndOnlyBeforeTheLineFeed) {
@@ -283,16 +331,16 @@ TEST(ReadAnswer, AFailedReadIsReportedWithTheSystemsReason) {
     StringSink out;
     StringSink err;
     sudoku::Console console(in, out, err, {.source = &buffer});
-    EXPECT_EQ(sudoku::readAnswer(console, "an answer"), std::nullopt);
+    EXPECT_EQ(sudoku::readAnswer(console, anAnswer), std::nullopt);
     console.out.flush();
-    console.err.flush();
+    console.flushNotices();
     EXPECT_EQ(out.written, "\n");
     EXPECT_EQ(err.written, "sudoku-helper: could not read standard input: Is a directory\n");
     EXPECT_TRUE(sudoku::inputFailed(console));
     // The closing question's quiet read reports it too, unlike an end of input.
     err.written.clear();
-    EXPECT_EQ(sudoku::readAnswer(console, sudoku::endIsAnAnswer), std::nullopt);
-    console.err.flush();
+    EXPECT_EQ(sudoku::readAnswer(console, {.awaited = sudoku::endIsAnAnswer}), std::nullopt);
+    console.flushNotices();
     EXPECT_EQ(err.written, "sudoku-helper: could not read standard input: Is a directory\n");
     close(directory);
 }
@@ -312,11 +360,11 @@ TEST(Reads, AFailedWriteStopsTheDialogueAtItsNextRead) {
     console.out << "a prompt: ";
     console.out.flush();
     int number = 0;
-    EXPECT_EQ(sudoku::readAnswer(console, "an answer"), std::nullopt);
+    EXPECT_EQ(sudoku::readAnswer(console, anAnswer), std::nullopt);
     EXPECT_FALSE(sudoku::readNumber(console, aValue, number));
-    EXPECT_EQ(sudoku::readAnswer(console, sudoku::endIsAnAnswer), std::nullopt);
+    EXPECT_EQ(sudoku::readAnswer(console, {.awaited = sudoku::endIsAnAnswer}), std::nullopt);
     EXPECT_TRUE(sudoku::dialogueBroken(console));
-    console.err.flush();
+    console.flushNotices();
     const std::string report = "sudoku-helper: could not write the dialogue to standard output\n";
     EXPECT_EQ(err.written, report + report + report);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "y 7") << "nothing was read";

@@ -64,7 +64,7 @@ TEST(Notices, WhereTheChannelsAreApartTheyWaitAndTheDialogueGoesOutInWholeBlocks
               static_cast<std::size_t>(out.writes) * sudoku::TextWriter::blockSize)
         << "only whole blocks have gone out";
     EXPECT_EQ(err.writes, 0) << "the notices wait for the next real read or the end";
-    console.err.flush();
+    console.flushNotices();
     EXPECT_EQ(err.writes, 1);
     EXPECT_EQ(err.written.size(),
               puzzles * std::string("hint: row H has one place for 6: cell H9\n").size());

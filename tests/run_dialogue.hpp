@@ -13,8 +13,8 @@ struct DialogueRun {
     int status;
 };
 
-inline DialogueRun runDialogue(const std::string& typed) {
-    TestConsole test(typed);
+inline DialogueRun runDialogue(const std::string& typed, sudoku::ConsoleSettings settings = {}) {
+    TestConsole test(typed, settings);
     const int status = sudoku::runPuzzleLoop(test.console);
     return {test.out.str(), test.err.str(), status};
 }

@@ -16,11 +16,16 @@ struct TestConsole {
 
     // One output channel as the test reads it: everything the program has printed to it.
     struct Channel {
-        sudoku::TextWriter& writer;
+        sudoku::Console& console;
         StringSink& sink;
+        bool notices;
 
         std::string str() {
-            writer.flush();
+            if (notices) {
+                console.flushNotices();
+            } else {
+                console.out.flush();
+            }
             return sink.written;
         }
     };
@@ -29,8 +34,8 @@ struct TestConsole {
     StringSink outSink;
     StringSink errSink;
     sudoku::Console console;
-    Channel out{console.out, outSink};
-    Channel err{console.err, errSink};
+    Channel out{console, outSink, false};
+    Channel err{console, errSink, true};
 
     // What is left of the typed input.
     std::string rest() { return {std::istreambuf_iterator<char>(in), {}}; }

@@ -104,7 +104,7 @@ class InputView : public std::streambuf {
         }
         if (console_ != nullptr) {
             console_->out.flush();
-            console_->err.flush();
+            console_->flushNotices();
         }
         if (next_ == end_ || output_.written() > outputAllowance) {
             return traits_type::eof();
