@@ -4,6 +4,7 @@
 #include "board/units.hpp"
 
 #include <bit>
+#include <limits>
 
 namespace sudoku {
 
@@ -261,6 +262,7 @@ void copySolution(const SearchState& state, Grid& grid) {
 struct Completions {
     int count = 0; // stops at two
     int branchPoints = 0;
+    int branchLimit; // the search gives up past this many branch points
     Grid& first;
 };
 
@@ -275,7 +277,9 @@ void search(SearchState& state, Completions& found) {
         }
         return;
     }
-    ++found.branchPoints;
+    if (++found.branchPoints > found.branchLimit) {
+        return;
+    }
     const BandCell at = chooseCell(state);
     for (int digit = 0; digit < digitCount && found.count < 2; ++digit) {
         if ((state.possible[digit][at.band] >> at.bit & 1U) != 0) {
@@ -318,17 +322,22 @@ bool startState(const Grid& givens, SearchState& state) {
 } // namespace
 
 Solutions countSolutions(const Grid& givens) {
+    return countSolutionsWithin(givens, std::numeric_limits<int>::max());
+}
+
+Solutions countSolutionsWithin(const Grid& givens, int branchLimit) {
     Solutions solutions;
     SearchState state;
     if (!startState(givens, state)) {
         return solutions;
     }
-    Completions found{0, 0, solutions.solution};
+    Completions found{0, 0, branchLimit, solutions.solution};
     search(state, found);
     solutions.count = found.count == 0   ? SolutionCount::none
                       : found.count == 1 ? SolutionCount::one
                                          : SolutionCount::several;
     solutions.branchPoints = found.branchPoints;
+    solutions.finished = found.count == 2 || found.branchPoints <= branchLimit;
     return solutions;
 }
 

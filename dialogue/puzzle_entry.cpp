@@ -1,5 +1,6 @@
 #include "dialogue/puzzle_entry.hpp"
 
+#include "advice/corrections.hpp"
 #include "board/board_picture.hpp"
 #include "board/rules_check.hpp"
 #include "dialogue/questions.hpp"
@@ -82,16 +83,27 @@ bool printRuleWarnings(Console& console, const Grid& grid) {
     return false;
 }
 
-// Prints a warning when no grid, or more than one, completes the numbers entered; nothing when
-// exactly one does.
-void printSolutionWarnings(Console& console, const Solutions& solutions) {
+// Names each change of one given that would leave exactly one completing grid.
+void printCorrections(Notice& err, const Corrections& corrections) {
+    for (int i = 0; i < corrections.count; ++i) {
+        const Correction& change = corrections.list[i];
+        err << "warning: with " << change.number << " in " << RowLetter[change.cell.row]
+            << change.cell.column + 1 << " instead of " << change.typed
+            << ", exactly one grid completes the numbers\n";
+    }
+}
+
+// Prints a warning when no grid, or more than one, completes the numbers entered (naming the
+// likely wrong given, when one change would do); nothing when exactly one does.
+void printSolutionWarnings(Console& console, const Grid& grid, const Solutions& solutions) {
     if (solutions.count == SolutionCount::one) {
         return;
     }
     Notice err(console);
     if (solutions.count == SolutionCount::none) {
-        err << "warning: no grid completes these numbers, so one of them is wrong\n"
-            << correctionAdvice;
+        err << "warning: no grid completes these numbers, so one of them is wrong\n";
+        printCorrections(err, findCorrections(grid));
+        err << correctionAdvice;
     } else {
         err << "warning: more than one grid completes these numbers, so the techniques cannot "
                "fill every cell; answer n to add a number\n";
@@ -105,7 +117,7 @@ Solutions checkEnteredGrid(Console& console, const Grid& grid) {
         return {};
     }
     const Solutions solutions = countSolutions(grid);
-    printSolutionWarnings(console, solutions);
+    printSolutionWarnings(console, grid, solutions);
     return solutions;
 }
 
