@@ -11,7 +11,7 @@ void printGrid(TextWriter& text, const Grid& grid) {
     constexpr int rowRoom = 2 + boardSize * (maxDecimalLength + 1) + 1;
     text << " _1_2_3_4_5_6_7_8_9_\n";
     for (int r = 0; r < boardSize; ++r) {
-        char* end = text.reserve(rowRoom);
+        char* end = text.reserve<rowRoom>();
         *end++ = RowLetter[r];
         *end++ = '|';
         for (const int value : grid[r]) {

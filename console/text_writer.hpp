@@ -76,9 +76,14 @@ class TextWriter {
                    text, static_cast<std::size_t>(formatDecimal(text, value) - text));
     }
 
-    // Room for at least `length` characters (at most reserveLimit) straight in the buffer; the
-    // caller fills it and ends the text with `commit`.
-    [[nodiscard]] char* reserve([[maybe_unused]] int length) const { return next_; }
+    // Room for `length` characters straight in the buffer; the caller fills at most that many
+    // and ends the text with `commit`. The length is checked when the program is compiled; the
+    // room is there whatever was written before, since a full block is handed on at once and so
+    // less than blockSize characters ever wait, leaving at least reserveLimit free.
+    template <int length> [[nodiscard]] char* reserve() const {
+        static_assert(length > 0 && length <= reserveLimit, "reserved room past the buffer");
+        return next_;
+    }
 
     // Takes the text written into reserved room up to `end`.
     void commit(char* end) {

@@ -128,7 +128,7 @@ TEST(TextWriter, HandsOnWholeBlocksInOrderWhateverWayTheTextComes) {
              << (-2147483647 - 1) << '|';
         // Reserved room that runs past a block's end.
         for (int i = 0; i < 30000; ++i) {
-            char* at = text.reserve(sudoku::TextWriter::reserveLimit);
+            char* at = text.reserve<sudoku::TextWriter::reserveLimit>();
             at[0] = 'a';
             at[1] = 'b';
             text.commit(at + 2);

@@ -10,6 +10,8 @@
 #include "console/console.hpp"
 #include "dialogue/puzzle_loop.hpp"
 
+#include "fuzzing.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -18,6 +20,8 @@
 #include <istream>
 #include <streambuf>
 #include <string_view>
+
+using fuzzing::require;
 
 namespace {
 
@@ -127,15 +131,11 @@ bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-void require(bool holds) {
-    if (!holds) {
-        __builtin_trap();
-    }
-}
-
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+void fuzzing::checkInput(Bytes typed) {
+    const std::uint8_t* data = typed.data();
+    const std::size_t size = typed.size();
     TailSink outSink;
     // A stop report is one of these lines; every other line the program may write to the error
     // channel is a notice that lets the dialogue go on.
@@ -171,5 +171,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     .starts_with("sudoku-helper: "));
         require(endsWith(outTail, "\n"));
     }
-    return 0;
 }

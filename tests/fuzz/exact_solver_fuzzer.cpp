@@ -11,23 +11,18 @@
 
 #include "full_grids.hpp"
 
-#include <cstddef>
-#include <cstdint>
-
 using fuzzing::require;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const char* full = fuzzing::fullGridFor(data, size);
-    if (full == nullptr) {
-        return 0;
+void fuzzing::checkInput(Bytes input) {
+    const auto grid = gridInputOf(input);
+    if (!grid) {
+        return;
     }
     sudoku::Grid givens{};
     for (int i = 0; i < 81; ++i) {
-        const std::size_t at = static_cast<std::size_t>(i) + 1;
-        const int byte = at < size ? data[at] : 0;
-        const int kept = full[i] - '0';
+        const int byte = grid->byteFor(i);
         // Mostly kept or emptied; now and then another number, which may clash.
-        givens[i / 9][i % 9] = byte < 144 ? kept : byte < 240 ? 0 : 1 + byte % 9;
+        givens[i / 9][i % 9] = byte < 144 ? grid->numberIn(i) : byte < 240 ? 0 : 1 + byte % 9;
     }
     // Givens that break the rules have no completion; the counter assumes they do not.
     sudoku::Grid scratch = givens;
@@ -38,5 +33,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (solutions.count == sudoku::SolutionCount::one) {
         require(bruteforce::completes(solutions.solution, givens));
     }
-    return 0;
 }

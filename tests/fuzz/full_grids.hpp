@@ -1,10 +1,12 @@
 #pragma once
 
-// What the differential fuzz targets share: the full valid grids their inputs start from, and
-// the check that stops the run when the program and the oracle disagree.
+// What the targets that start from a full valid grid share: the grids, the pick of one by the
+// input's first byte, and a byte for each cell from the rest.
 
-#include <cstddef>
+#include "fuzzing.hpp"
+
 #include <iterator>
+#include <optional>
 
 namespace fuzzing {
 
@@ -15,16 +17,25 @@ inline constexpr const char* fullGrids[] = {
     "693784512487512936125963874932651487568247391741398625319475268856129743274836159",
 };
 
-// The full grid an input starts from, picked by its first byte; null for an empty input.
-inline const char* fullGridFor(const unsigned char* data, std::size_t size) {
-    return size == 0 ? nullptr : fullGrids[data[0] % std::size(fullGrids)];
-}
+// An input read as a full grid and a byte for each cell.
+struct GridInput {
+    const char* full; // 81 digits
+    Bytes cellBytes;  // the bytes after the first; a short input has 0 for the cells past it
 
-// A failed check, as libFuzzer reports a crash.
-inline void require(bool holds) {
-    if (!holds) {
-        __builtin_trap();
+    // The number the full grid holds in cell 0..80.
+    [[nodiscard]] int numberIn(int cell) const { return full[cell] - '0'; }
+    [[nodiscard]] int byteFor(int cell) const {
+        const auto at = static_cast<std::size_t>(cell);
+        return at < cellBytes.size() ? cellBytes[at] : 0;
     }
+};
+
+// The full grid the first byte picks, and the rest; nothing for an empty input.
+inline std::optional<GridInput> gridInputOf(Bytes input) {
+    if (input.empty()) {
+        return std::nullopt;
+    }
+    return GridInput{fullGrids[input[0] % std::size(fullGrids)], input.subspan(1)};
 }
 
 } // namespace fuzzing

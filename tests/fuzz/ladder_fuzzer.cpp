@@ -52,22 +52,21 @@ void checkLines(const sudoku::Grid& grid, const sudoku::Grid& solution) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const char* full = fuzzing::fullGridFor(data, size);
-    if (full == nullptr) {
-        return 0;
+void fuzzing::checkInput(Bytes input) {
+    const auto grid = gridInputOf(input);
+    if (!grid) {
+        return;
     }
     sudoku::Grid givens{};
     int empty = 0;
     for (int i = 0; i < 81; ++i) {
-        const std::size_t at = static_cast<std::size_t>(i) + 1;
         // Each byte empties its cell or keeps it; a short input keeps the rest.
-        const bool emptied = at < size && data[at] >= 128;
-        givens[i / 9][i % 9] = emptied ? 0 : full[i] - '0';
+        const bool emptied = grid->byteFor(i) >= 128;
+        givens[i / 9][i % 9] = emptied ? 0 : grid->numberIn(i);
         empty += emptied ? 1 : 0;
     }
     if (empty == 0) {
-        return 0; // the ladder runs on a grid with an empty cell
+        return; // the ladder runs on a grid with an empty cell
     }
     const sudoku::Solutions solutions = sudoku::countSolutions(givens);
     const bool unique = solutions.count == sudoku::SolutionCount::one;
@@ -76,16 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < run.stepCount; ++i) {
         const sudoku::LadderStep& step = run.steps[i];
         if (run.placed && i + 1 == run.stepCount) {
-            require(full[step.cells[0]] - '0' == step.number);
+            require(grid->numberIn(step.cells[0]) == step.number);
             continue;
         }
         sudoku::forEachCell(step.cleared, [&](int cell) {
-            require((step.removed >> (full[cell] - '0') & 1) == 0);
+            require((step.removed >> grid->numberIn(cell) & 1) == 0);
         });
     }
     if (unique && run.placed) {
         require(shown::holdWithout(givens, run, -1));
         checkLines(givens, solutions.solution);
     }
-    return 0;
 }

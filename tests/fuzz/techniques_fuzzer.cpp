@@ -5,9 +5,13 @@
 #include "../reference_solver.hpp"
 #include "board/grid.hpp"
 
+#include "fuzzing.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+using fuzzing::require;
 
 namespace {
 
@@ -20,16 +24,13 @@ int valueOf(std::uint8_t byte) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+void fuzzing::checkInput(Bytes input) {
     sudoku::Grid grid{};
-    for (std::size_t i = 0; i < size && i < 81; ++i) {
-        grid[i / 9][i % 9] = valueOf(data[i]);
+    for (std::size_t i = 0; i < input.size() && i < 81; ++i) {
+        grid[i / 9][i % 9] = valueOf(input[i]);
     }
     sudoku::Grid program = grid;
     sudoku::Grid reference = grid;
     const std::string programFigures = reference::programSolve(program);
-    if (programFigures != reference::referenceSolve(reference) || program != reference) {
-        __builtin_trap();
-    }
-    return 0;
+    require(programFigures == reference::referenceSolve(reference) && program == reference);
 }
