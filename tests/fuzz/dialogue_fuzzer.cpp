@@ -133,15 +133,15 @@ bool endsWith(std::string_view text, std::string_view end) {
 
 } // namespace
 
-void fuzzing::checkInput(Bytes typed) {
-    const std::uint8_t* data = typed.data();
-    const std::size_t size = typed.size();
+void fuzzing::checkInput(Bytes input) {
+    const std::uint8_t* data = input.data();
+    const std::size_t size = input.size();
     TailSink outSink;
     // A stop report is one of these lines; every other line the program may write to the error
     // channel is a notice that lets the dialogue go on.
     TailSink errSink({{"sudoku-helper: input ended", "sudoku-helper: could not"}});
-    InputView input(data, size, outSink);
-    std::istream in(&input);
+    InputView typed(data, size, outSink);
+    std::istream in(&typed);
     // The first byte's two low bits also say how the console meets the world, so the fuzzer
     // reaches the terminal's skips and the notices' both flush rules (r and R: channels meet; i
     // and I: a terminal; a blank: neither).
@@ -150,7 +150,7 @@ void fuzzing::checkInput(Bytes typed) {
     {
         sudoku::Console console(in, outSink, errSink,
                                 {.atTerminal = (mode & 1) != 0, .channelsMeet = (mode & 2) != 0});
-        input.showBeforeReading(console);
+        typed.showBeforeReading(console);
         status = sudoku::runPuzzleLoop(console);
     }
 
