@@ -113,3 +113,34 @@ TEST(ExactSolver, AgreesWithBruteForceOnAlteredPuzzles) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ExactSolver, WithinALimitGivesUpOnlyPastItAndSaysSo) {
+    // An empty board needs a guess at once; a real puzzle with one given changed may need many
+    // to prove it has no completion.
+    struct Case {
+        std::string cells;
+        int limit;
+        bool finished;
+    };
+    std::string broken = puzzle;
+    broken[3] = '5';
+    const Case cases[] = {
+        {std::string(81, '.'), 0, false},
+        {std::string(81, '.'), 1000, true},
+        {puzzle, 0, true}, // the techniques of the search alone finish it
+        {broken, 1000, true},
+        {solution, 0, true},
+    };
+    for (const Case& c : cases) {
+        const Grid grid = gridOf(c.cells);
+        const sudoku::Solutions within = sudoku::countSolutionsWithin(grid, c.limit);
+        EXPECT_EQ(within.finished, c.finished) << c.cells << " within " << c.limit;
+        if (within.finished) {
+            EXPECT_EQ(within.count, sudoku::countSolutions(grid).count) << c.cells;
+        }
+    }
+}
+
+} // namespace

@@ -3,7 +3,8 @@
 // and holds every given. The grids start from a full valid grid the input picks; each cell then
 // keeps its number, is emptied, or takes another number, so that every count and clashing
 // givens occur. The brute-force counter gets a budget of search steps, enough for all but rare
-// sparse grids, whose count is then left unchecked rather than timing out.
+// sparse grids, whose count is then left unchecked rather than timing out. A search within a
+// limit of branch points that says it finished must count the same as one without.
 
 #include "../brute_force.hpp"
 #include "advice/exact_solver.hpp"
@@ -33,4 +34,7 @@ void fuzzing::checkInput(Bytes input) {
     if (solutions.count == sudoku::SolutionCount::one) {
         require(bruteforce::completes(solutions.solution, givens));
     }
+    // Within a limit of branch points, a search that says it finished counts the same.
+    const sudoku::Solutions within = sudoku::countSolutionsWithin(givens, grid->byteFor(0) % 16);
+    require(!within.finished || within.count == solutions.count);
 }
