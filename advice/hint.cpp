@@ -28,6 +28,9 @@ void findHint(const Grid& grid, const Grid& solution, Hint& hint) {
     runLadder(grid, hint.ladder, &solution);
     if (hint.ladder.placed) {
         hint.kind = Hint::Kind::ladder;
+        const LadderStep& placement = hint.ladder.steps[hint.ladder.stepCount - 1];
+        hint.cell = {placement.cells[0] / boardSize, placement.cells[0] % boardSize};
+        hint.number = placement.number;
         return;
     }
     hint.kind = Hint::Kind::fromSolution;

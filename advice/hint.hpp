@@ -14,6 +14,7 @@ struct Hint {
     };
     Kind kind;
     LadderRun ladder;
+    // The number the hint places, and where, whichever its kind.
     int number = 0;
     Cell cell{0, 0};
 };

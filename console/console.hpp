@@ -5,7 +5,8 @@
 // number that cannot be read from piped input) reports why on the error channel and fails (no
 // answer, or false for a number); callers then end the dialogue without writing more. At a
 // terminal a number that cannot be read is skipped instead, with a line on the error channel,
-// and the read goes on.
+// and the read goes on (a row's read starts the row again); each question takes a line of its
+// own.
 
 #include "console/fd_streams.hpp"
 #include "console/text_writer.hpp"
@@ -132,7 +133,7 @@ bool lineEnded(Console& console);
 struct NumberRead {
     // What the dialogue waits for, for a stop report: "the value for row B, column 4".
     std::string_view awaited;
-    // What to type after a skip at a terminal: "type row B again from column 4".
+    // What to type after a skip at a terminal: "type row B again".
     std::string_view retype;
     // For a cell's value, the reason a value outside 0 to 9 is skipped at a terminal; empty for
     // a column number, which may be anything.

@@ -538,12 +538,14 @@ void printPlacement(Notice& notice, const LadderStep& step, bool afterEliminatio
 
 // At a terminal: the line that goes on from the hint. Typed at the first question of another
 // puzzle, it enters the grid as the rounds left it, with the hinted number placed.
-void printGoOn(Notice& notice, const Grid& grid, int placedCell, int number) {
+void printGoOn(Notice& notice, Grid grid, Cell placed, int number) {
+    grid[placed.row][placed.column] = number;
     notice << "hint: to go on, start another puzzle and type this line at its first question:\n"
            << 'r';
-    for (int cell = 0; cell < cellCount; ++cell) {
-        const int value = cell == placedCell ? number : grid[cell / boardSize][cell % boardSize];
-        notice << ' ' << value;
+    for (const auto& row : grid) {
+        for (const int value : row) {
+            notice << ' ' << value;
+        }
     }
     notice << '\n';
 }
@@ -554,14 +556,10 @@ void printHint(Console& console, const Grid& grid, const Grid& solution) {
     Hint hint;
     findHint(grid, solution, hint);
     Notice notice(console);
-    int placedCell = 0;
-    int number = 0;
     if (hint.kind == Hint::Kind::fromSolution) {
         notice << "hint: no step this helper knows leads to a number here; the only solution puts "
                << hint.number << " in cell " << RowLetter[hint.cell.row] << hint.cell.column + 1
                << '\n';
-        placedCell = hint.cell.row * boardSize + hint.cell.column;
-        number = hint.number;
     } else {
         const LadderRun& run = hint.ladder;
         bool anyShown = false;
@@ -571,13 +569,10 @@ void printHint(Console& console, const Grid& grid, const Grid& solution) {
                 anyShown = true;
             }
         }
-        const LadderStep& placement = run.steps[run.stepCount - 1];
-        printPlacement(notice, placement, anyShown);
-        placedCell = placement.cells[0];
-        number = placement.number;
+        printPlacement(notice, run.steps[run.stepCount - 1], anyShown);
     }
     if (console.atTerminal) {
-        printGoOn(notice, grid, placedCell, number);
+        printGoOn(notice, grid, hint.cell, hint.number);
     }
 }
 

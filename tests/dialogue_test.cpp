@@ -208,6 +208,32 @@ TEST(PuzzleLoop, AnswersLeadThroughOnePuzzleOrMore) {
     }
 }
 
+TEST(PuzzleLoop, AtATerminalEachQuestionWaitsForAnAnswerItNames) {
+    // Piped, x would enter nothing, Y accept, N decline the board and q end the run; at a
+    // terminal each is skipped and its question waits. R and the rows share a line.
+    const std::string zeros = typedRows(std::string(81, '.'), " ");
+    const DialogueRun run =
+        runDialogue("x\ni\nn\n0\nY\ny\nN\nn\nq\nY\nR " + zeros + "\nn\ni\nn\n0\ny\ny\nN\n",
+                    {.atTerminal = true});
+    const std::string positionShown = expected::modeQuestion + expected::positionInstructions +
+                                      expected::positionPrompt + shownBack(expected::blankBoard);
+    EXPECT_EQ(run.out, expected::start + expected::banner + positionShown +
+                           expected::emptyGridSolve() + expected::anotherQuestion +
+                           expected::banner + expected::modeQuestion + expected::rowInstructions +
+                           expected::rowLetters + shownBack(expected::blankBoard) + positionShown +
+                           expected::emptyGridSolve() + expected::solvedTitle +
+                           expected::blankBoard + expected::anotherQuestion);
+    const std::string& several = expected::severalSolutions;
+    const std::string& reminder = expected::severalSolutionsReminder;
+    EXPECT_EQ(
+        run.err,
+        "sudoku-helper: skipped \"x\": answer r to type the rows or i to type single cells\n" +
+            several + "sudoku-helper: skipped \"Y\": answer y or n (lower case)\n" + reminder +
+            "sudoku-helper: skipped \"N\": answer y or n (lower case)\n" +
+            "sudoku-helper: skipped \"q\": answer y or n\n" + several + several + reminder);
+    EXPECT_EQ(run.status, 0);
+}
+
 TEST(PuzzleLoop, InputThatEndsOrCannotBeReadStopsWithStatus1) {
     struct Case {
         std::string typed;

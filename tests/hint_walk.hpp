@@ -16,18 +16,6 @@ class NullSink : public sudoku::OutputSink {
     bool write(const char* /*text*/, std::size_t /*length*/) override { return true; }
 };
 
-// The number a hint gives, and where.
-inline void hintedNumber(const sudoku::Hint& hint, int& cell, int& number) {
-    if (hint.kind == sudoku::Hint::Kind::fromSolution) {
-        cell = hint.cell.row * 9 + hint.cell.column;
-        number = hint.number;
-        return;
-    }
-    const sudoku::LadderStep& placement = hint.ladder.steps[hint.ladder.stepCount - 1];
-    cell = placement.cells[0];
-    number = placement.number;
-}
-
 // Runs the walk from the givens; calls `onHint(grid, hint)` at every stall, before the hint's
 // number is typed in. Returns the number of hints.
 template <typename OnHint>
@@ -42,10 +30,7 @@ int followHints(sudoku::Grid grid, const sudoku::Grid& solution, OnHint onHint) 
         }
         sudoku::findHint(grid, solution, hint);
         onHint(grid, hint);
-        int cell = 0;
-        int number = 0;
-        hintedNumber(hint, cell, number);
-        grid[cell / 9][cell % 9] = number;
+        grid[hint.cell.row][hint.cell.column] = hint.number;
         ++hints;
     }
 }
