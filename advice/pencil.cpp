@@ -3,27 +3,38 @@
 namespace sudoku::ladder {
 
 void startPencil(const Grid& grid, Pencil& pencil) {
+    // The units by row and column, which the loops below walk directly: the table of a cell's
+    // units costs a lookup per candidate.
+    constexpr int columnUnit = boardSize;
+    constexpr int boxUnit = 2 * boardSize;
     int held[unitCount] = {};
-    for (int cell = 0; cell < cellCount; ++cell) {
-        const int bit = numberBit(grid[cell / boardSize][cell % boardSize]);
-        const int* of = tables.unitsOfCell[cell];
-        held[of[0]] |= bit;
-        held[of[1]] |= bit;
-        held[of[2]] |= bit;
-    }
-    for (int cell = 0; cell < cellCount; ++cell) {
-        const int* of = tables.unitsOfCell[cell];
-        const int open = allNumbers & ~(held[of[0]] | held[of[1]] | held[of[2]]);
-        pencil.candidates[cell] = grid[cell / boardSize][cell % boardSize] == 0 ? open : 0;
-    }
-    for (int u = 0; u < unitCount; ++u) {
-        int* places = pencil.places[u];
-        for (int n = 0; n <= boardSize; ++n) {
-            places[n] = 0;
+    for (int r = 0; r < boardSize; ++r) {
+        for (int c = 0; c < boardSize; ++c) {
+            const int bit = numberBit(grid[r][c]);
+            held[r] |= bit;
+            held[columnUnit + c] |= bit;
+            held[boxUnit + boxOf({r, c})] |= bit;
         }
-        for (int k = 0; k < boardSize; ++k) {
-            for (int n = pencil.candidates[cellOf(u, k)]; n != 0; n &= n - 1) {
-                places[lowestMember(n)] |= 1 << k;
+    }
+    for (auto& unit : pencil.places) {
+        for (int& places : unit) {
+            places = 0;
+        }
+    }
+    // One walk over the candidates puts each in its three units' places at once (a walk per
+    // unit took longer than the rest of a single hint).
+    for (int r = 0; r < boardSize; ++r) {
+        for (int c = 0; c < boardSize; ++c) {
+            const int box = boxOf({r, c});
+            const int open = allNumbers & ~(held[r] | held[columnUnit + c] | held[boxUnit + box]);
+            const int candidates = grid[r][c] == 0 ? open : 0;
+            pencil.candidates[r * boardSize + c] = candidates;
+            const int inBox = 1 << (r % boxSize * boxSize + c % boxSize);
+            for (int n = candidates; n != 0; n &= n - 1) {
+                const int number = lowestMember(n);
+                pencil.places[r][number] |= 1 << c;
+                pencil.places[columnUnit + c][number] |= 1 << r;
+                pencil.places[boxUnit + box][number] |= inBox;
             }
         }
     }

@@ -4,6 +4,7 @@
 // docs/design.md: cell, row letter, box, box position, unit, line.
 
 #include <array>
+#include <cstddef>
 
 namespace sudoku {
 
@@ -31,11 +32,23 @@ constexpr BoxBounds boxBounds(int box) {
     return {box / boxSize * boxSize, box % boxSize * boxSize};
 }
 
-// The cell at box position 0..8 of a box: row-major within the box. Every walk over a box's
-// cells goes through this.
+// The cell of every box position, row-major within the box, worked out once: the walks over a
+// box's cells are the rounds' inner loops, where the divisions took a quarter of their time.
+inline constexpr auto boxCells = [] {
+    std::array<std::array<Cell, boardSize>, boardSize> cells{};
+    for (int box = 0; box < boardSize; ++box) {
+        const BoxBounds bounds = boxBounds(box);
+        for (int position = 0; position < boardSize; ++position) {
+            cells[box][position] = {bounds.firstRow + position / boxSize,
+                                    bounds.firstColumn + position % boxSize};
+        }
+    }
+    return cells;
+}();
+
+// The cell at box position 0..8 of a box 0..8. Every walk over a box's cells goes through this.
 constexpr Cell cellOfBox(int box, int position) {
-    const BoxBounds bounds = boxBounds(box);
-    return {bounds.firstRow + position / boxSize, bounds.firstColumn + position % boxSize};
+    return boxCells[static_cast<std::size_t>(box)][static_cast<std::size_t>(position)];
 }
 
 // The box 0..8 that holds a cell.

@@ -3,6 +3,7 @@
 // placement checked against the known solution.
 
 #include "advice/hint.hpp"
+#include "advice/pencil.hpp"
 #include "hint_text.hpp"
 #include "hint_walk.hpp"
 #include "puzzle_text.hpp"
@@ -134,6 +135,55 @@ TEST(Ladder, FollowingEveryHintToTheEndKeepsToTheSolutionWithOnlyTheStepsNeeded)
         }
     }
     EXPECT_GT(hints, 5000) << "the walks met the stalls they should";
+}
+
+} // namespace
+
+namespace {
+
+// The pencil marks from their definition alone: a cell's candidates are the numbers no cell
+// that shares a unit with it holds; a unit's places for a number are its cells with it.
+void expectPencilMarksOf(const Grid& grid, const std::string& where) {
+    sudoku::ladder::Pencil pencil;
+    sudoku::ladder::startPencil(grid, pencil);
+    for (int cell = 0; cell < 81; ++cell) {
+        int candidates = 0;
+        for (int number = 1; number <= 9 && grid[cell / 9][cell % 9] == 0; ++number) {
+            bool seen = false;
+            for (int other = 0; other < 81; ++other) {
+                const bool shares = other / 9 == cell / 9 || other % 9 == cell % 9 ||
+                                    (other / 27 == cell / 27 && other % 9 / 3 == cell % 9 / 3);
+                seen = seen || (shares && grid[other / 9][other % 9] == number);
+            }
+            candidates |= seen ? 0 : 1 << number;
+        }
+        ASSERT_EQ(pencil.candidates[cell], candidates) << where << " cell " << cell;
+    }
+    for (int unit = 0; unit < sudoku::unitCount; ++unit) {
+        for (int number = 1; number <= 9; ++number) {
+            int places = 0;
+            for (int k = 0; k < 9; ++k) {
+                places |= (pencil.candidates[sudoku::ladder::cellOf(unit, k)] >> number & 1) << k;
+            }
+            ASSERT_EQ(sudoku::ladder::placesIn(pencil, unit, number), places)
+                << where << " unit " << unit << " number " << number;
+        }
+    }
+}
+
+TEST(PencilMarks, StartAsTheRulesSayOnSparseAndCrowdedGrids) {
+    for (const char* file : {PUZZLES_1000, HARD_17}) {
+        for (const FixturePuzzle& puzzle : loadFixture(file)) {
+            expectPencilMarksOf(gridOf(puzzle.givens), puzzle.givens);
+            // Every other empty cell filled from the solution: a crowded grid.
+            std::string crowded = puzzle.givens;
+            for (std::size_t i = 0; i < crowded.size(); i += 2) {
+                crowded[i] = puzzle.solution[i];
+            }
+            expectPencilMarksOf(gridOf(crowded), crowded);
+        }
+    }
+    expectPencilMarksOf(Grid{}, "the empty grid");
 }
 
 } // namespace
