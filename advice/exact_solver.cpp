@@ -63,7 +63,16 @@ struct SearchState {
     unsigned possible[digitCount][bandCount]; // where each digit may still go
     unsigned placed[digitCount][bandCount];   // where each digit stands
     unsigned open[bandCount];                 // the empty cells
+    // Where each digit could go when a search of its single places last found none (or no
+    // cell at all, before the first): while that is unchanged, neither is the outcome. The
+    // search of single places is most of the propagation, and most digits are unchanged
+    // between two of them: this saves a sixth of a count's instructions on the shared puzzles
+    // and a quarter on the 17-given ones.
+    unsigned sweptAt[digitCount][bandCount];
 };
+
+// A value that no digit's places take: the places lie within a band's 27 bits.
+constexpr unsigned neverSwept = ~0U;
 
 // What one step of propagation found.
 enum class Propagation { stuck, progressed, contradiction };
@@ -187,6 +196,11 @@ Propagation fillSinglePlacesInColumns(SearchState& state, int digit) {
 Propagation fillSinglePlaces(SearchState& state) {
     bool progressed = false;
     for (int digit = 0; digit < digitCount; ++digit) {
+        unsigned(&sweptAt)[bandCount] = state.sweptAt[digit];
+        const unsigned(&possible)[bandCount] = state.possible[digit];
+        if (sweptAt[0] == possible[0] && sweptAt[1] == possible[1] && sweptAt[2] == possible[2]) {
+            continue;
+        }
         const Propagation inBands = fillSinglePlacesInBands(state, digit);
         if (inBands == Propagation::contradiction) {
             return inBands;
@@ -195,7 +209,13 @@ Propagation fillSinglePlaces(SearchState& state) {
         if (inColumns == Propagation::contradiction) {
             return inColumns;
         }
-        progressed |= inBands == Propagation::progressed || inColumns == Propagation::progressed;
+        if (inBands == Propagation::stuck && inColumns == Propagation::stuck) {
+            for (int band = 0; band < bandCount; ++band) {
+                sweptAt[band] = possible[band];
+            }
+        } else {
+            progressed = true;
+        }
     }
     return progressed ? Propagation::progressed : Propagation::stuck;
 }
@@ -296,6 +316,7 @@ bool startState(const Grid& givens, SearchState& state) {
         for (int band = 0; band < bandCount; ++band) {
             state.possible[digit][band] = wholeBand;
             state.placed[digit][band] = 0;
+            state.sweptAt[digit][band] = neverSwept;
         }
     }
     for (unsigned& open : state.open) {
