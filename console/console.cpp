@@ -1,5 +1,6 @@
 #include "console/console.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <istream>
 #include <streambuf>
@@ -376,6 +377,40 @@ NumberOutcome tryReadNumber(Console& console, const NumberRead& purpose, int& nu
     }
     skipAtTerminal(console, scan, token, purpose);
     return NumberOutcome::skipped;
+}
+
+bool takeSingleDigits(Console& console, int* numbers, int count) {
+    // A row at a time: the reads one by one took five times as many instructions.
+    constexpr int most = 16;
+    if (console.out.failed() || count > most) {
+        return false; // the reads one by one report a failed output
+    }
+    std::streambuf& in = *console.in.rdbuf();
+    skipBlanks(in);
+    // All of it in the buffer, so that whatever is taken can be put back. The blank after the
+    // last digit is looked at but not consumed, as by tryReadNumber.
+    if (in.in_avail() < 2 * static_cast<std::streamsize>(count)) {
+        return false;
+    }
+    int digits[most];
+    int taken = 0;
+    for (int i = 0; i < count; ++i) {
+        const int digit = in.sbumpc();
+        ++taken;
+        if (!isDigit(digit) || !isBlank(in.sgetc())) {
+            for (; taken > 0; --taken) {
+                in.sungetc();
+            }
+            return false;
+        }
+        digits[i] = digit - '0';
+        if (i + 1 < count) {
+            in.sbumpc();
+            ++taken;
+        }
+    }
+    std::copy(digits, digits + count, numbers);
+    return true;
 }
 
 bool readNumber(Console& console, const NumberRead& purpose, int& number) {

@@ -154,4 +154,10 @@ NumberOutcome tryReadNumber(Console& console, const NumberRead& purpose, int& nu
 // The same, reading again after each skip until a number comes: false only when stopped.
 bool readNumber(Console& console, const NumberRead& purpose, int& number);
 
+// Reads `count` numbers at once when the input already holds them as single digits each
+// followed by one blank (after any blanks), the usual typing of a row: they read as tryReadNumber
+// would read them one by one, consuming the same. Otherwise reads nothing and returns false
+// (leading blanks may be consumed, which tryReadNumber would skip anyway).
+bool takeSingleDigits(Console& console, int* numbers, int count);
+
 } // namespace sudoku

@@ -141,6 +141,9 @@ NumberOutcome readRow(Console& console, Grid& grid, int r) {
         {awaited, sizeof awaited - 1},
         {retype, sizeof retype - 1},
         "a cell holds one number from 0 to 9 (put a blank between the numbers of a row)"};
+    if (takeSingleDigits(console, grid[r].data(), boardSize)) {
+        return NumberOutcome::read;
+    }
     for (int c = 0; c < boardSize; ++c) {
         awaited[sizeof awaited - 2] = static_cast<char>('1' + c);
         const NumberOutcome outcome = tryReadNumber(console, purpose, grid[r][c]);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <istream>
 #include <iterator>
@@ -349,6 +350,51 @@ TEST(ReadAnswer, AFailedReadIsReportedWithTheSystemsReason) {
 
 namespace {
 
+TEST(TakeSingleDigits, ReadsARowAsTheReadsOneByOneWouldOrLeavesItToThem) {
+    struct Case {
+        const char* typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"1 2 3 4 5 6 7 8 9\nB", true},
+        {"\n  0 0 3 0 0 0 0 0 9 0 0", true},
+        {"1\t2 3 4 5 6 7 8 9\n", true},
+        {"1 2 3 4 5 6 7 8\n9\n", true},
+        {"1 2 3 4 5 6 7 8 9", false},    // the blank after the last digit is not there yet
+        {"1 2 3 4 5 6 7 8 12 ", false},  // a number of two digits
+        {"1 2 3 4 5 6 7 8 9x ", false},  // a digit not followed by a blank
+        {"1  2 3 4 5 6 7 8 9 ", false},  // two blanks
+        {"-1 2 3 4 5 6 7 8 9 ", false},  // a sign
+        {"1 2 3 4 5 x 7 8 9 0 ", false}, // a typo
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        // What nine reads one by one make of the same typing, from piped input.
+        TestConsole oneByOne(c.typed);
+        int expected[9] = {};
+        bool allRead = true;
+        for (int& number : expected) {
+            allRead = allRead && sudoku::tryReadNumber(oneByOne.console, aValue, number) ==
+                                     sudoku::NumberOutcome::read;
+        }
+        TestConsole test(c.typed);
+        int numbers[9] = {};
+        ASSERT_EQ(sudoku::takeSingleDigits(test.console, numbers, 9), c.taken) << c.typed;
+        if (c.taken) {
+            EXPECT_TRUE(allRead) << c.typed;
+            EXPECT_TRUE(std::equal(numbers, numbers + 9, expected)) << c.typed;
+            EXPECT_EQ(test.rest(), oneByOne.rest()) << c.typed;
+        } else {
+            const std::string typed = c.typed;
+            const auto firstNonBlank = typed.find_first_not_of(" \t\n");
+            EXPECT_EQ(test.rest(),
+                      firstNonBlank == std::string::npos ? "" : typed.substr(firstNonBlank))
+                << c.typed << ": only blanks are taken";
+        }
+        EXPECT_EQ(test.err.str(), "") << c.typed;
+    }
+}
+
 TEST(Reads, AFailedWriteStopsTheDialogueAtItsNextRead) {
     // Standard output refuses what it is given, as when its reader has gone.
     struct RefusingSink : sudoku::OutputSink {
@@ -362,6 +408,8 @@ TEST(Reads, AFailedWriteStopsTheDialogueAtItsNextRead) {
     int number = 0;
     EXPECT_EQ(sudoku::readAnswer(console, anAnswer), std::nullopt);
     EXPECT_FALSE(sudoku::readNumber(console, aValue, number));
+    int row[2] = {};
+    EXPECT_FALSE(sudoku::takeSingleDigits(console, row, 2)) << "left to the reads that report";
     EXPECT_EQ(sudoku::readAnswer(console, {.awaited = sudoku::endIsAnAnswer}), std::nullopt);
     EXPECT_TRUE(sudoku::dialogueBroken(console));
     console.flushNotices();
