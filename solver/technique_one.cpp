@@ -11,18 +11,26 @@ bool applyTechniqueOne(TextWriter& trace, WorkingGrid& work, int box) {
 
     // Only the last cell's outcome survives the loop: the pass reports on the bottom-right
     // cell alone (a fixed rule, see docs/design.md).
+    int candidates[boardSize];
+    work.candidatesOfBox(needed, box, candidates);
     bool filled = false;
     for (int p = 0; p < boardSize; ++p) {
-        const Cell cell = cellOfBox(box, p);
-        const int candidates = work.candidatesOf(needed, cell);
-        filled = isSingle(candidates);
+        filled = isSingle(candidates[p]);
         if (filled) {
-            const int number = lowestMember(candidates);
+            const Cell cell = cellOfBox(box, p);
+            const int number = lowestMember(candidates[p]);
             work.fillCell(cell, number);
             // 0-based row and column, unlike all else the user sees (a fixed rule, see
             // docs/design.md).
             trace << "we found one... numbers[" << cell.row << "][" << cell.column
                   << "] = " << number << "\n";
+            // The later cells of its row and column lose the number, as their row or column
+            // now holds it; the needed numbers stay as they were for the pass.
+            for (int q = p + 1; q < boardSize; ++q) {
+                if (q / boxSize == p / boxSize || q % boxSize == p % boxSize) {
+                    candidates[q] &= ~numberBit(number);
+                }
+            }
         }
     }
     return filled;

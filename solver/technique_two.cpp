@@ -38,9 +38,7 @@ bool applyTechniqueTwo(TextWriter& trace, WorkingGrid& work, int box) {
     // Placing a number fills its cell but leaves every other number's rows and columns as they
     // were, so the candidates found now hold for the whole pass once a filled cell is taken out.
     BoxCandidates candidates;
-    for (int p = 0; p < boardSize; ++p) {
-        candidates[p] = work.candidatesOf(needed, cellOfBox(box, p));
-    }
+    work.candidatesOfBox(needed, box, candidates);
 
     // The needed numbers are examined in ascending order, but only those with a single place
     // change anything, so each turn of this loop goes straight to the next of them. The pass

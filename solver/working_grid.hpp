@@ -1,9 +1,9 @@
 #pragma once
 
 // The grid while the solver fills it, with what must stay in step with it: the number set of
-// every row and every column, and the last survey of every box. Both techniques ask one
-// question of a cell, which numbers its row and column leave open, and the sets answer it in
-// one step instead of a scan of 18 cells; most passes meet a box unchanged since its last
+// every row and every column, and the last survey of every box. Both techniques ask of each
+// cell of a box which numbers its row and column leave open, and the sets answer it in one step
+// instead of a scan of 18 cells; most passes meet a box unchanged since its last
 // survey, whose text is then copied instead of made again. fillCell is the only way to change
 // the grid while the rounds run, so neither can fall out of step.
 
@@ -24,12 +24,22 @@ class WorkingGrid {
     // Prints the box's survey (see putSurvey) and returns its needed numbers as a number set.
     int surveyBox(TextWriter& trace, int box);
 
-    // The candidates of a cell among `numbers` (a number set): none when the cell is filled,
-    // otherwise those that neither its row nor its column holds.
-    [[nodiscard]] int candidatesOf(int numbers, Cell cell) const {
-        // Masked, not branched on, as whether a cell is empty follows no pattern.
-        return numbers & ~(rowNumbers_[cell.row] | columnNumbers_[cell.column]) &
-               -static_cast<int>(valueAt(grid_, cell) == 0);
+    // The candidates among `numbers` (a number set) of each cell of a box, by box position:
+    // none for a filled cell, otherwise those that neither its row nor its column holds. The
+    // nine at once, each row's set taken once: asked cell by cell, they took a third of the
+    // rounds' time.
+    void candidatesOfBox(int numbers, int box, int (&candidates)[boardSize]) const {
+        const Cell first = cellOfBox(box, 0);
+        for (int i = 0; i < boxSize; ++i) {
+            const int row = first.row + i;
+            const int open = numbers & ~rowNumbers_[row];
+            for (int j = 0; j < boxSize; ++j) {
+                const int column = first.column + j;
+                // Masked, not branched on, as whether a cell is empty follows no pattern.
+                candidates[i * boxSize + j] =
+                    open & ~columnNumbers_[column] & -static_cast<int>(grid_[row][column] == 0);
+            }
+        }
     }
 
     // Stores a number 1 to 9 in an empty cell.

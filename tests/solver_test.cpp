@@ -140,12 +140,18 @@ TEST(WorkingGrid, CandidatesAreTheNumbersTheRowAndColumnLeaveOpen) {
     grid[8][0] = -3;
     sudoku::WorkingGrid work(grid);
     const int all = sudoku::allNumbers;
-    EXPECT_EQ(work.candidatesOf(all, {0, 0}), all & ~(1 << 2) & ~(1 << 3));
-    EXPECT_EQ(work.candidatesOf(1 << 2 | 1 << 7, {0, 0}), 1 << 7);
-    EXPECT_EQ(work.candidatesOf(all, {0, 1}), 0) << "a filled cell has no candidates";
+    int box[9];
+    work.candidatesOfBox(all, 0, box);
+    EXPECT_EQ(box[0], all & ~(1 << 2) & ~(1 << 3)) << "A1";
+    EXPECT_EQ(box[1], 0) << "a filled cell has no candidates";
+    EXPECT_EQ(box[8], all) << "C3: the 2 in its box is in neither its row nor its column";
+    work.candidatesOfBox(1 << 2 | 1 << 7, 0, box);
+    EXPECT_EQ(box[0], 1 << 7) << "only among the numbers asked";
     work.fillCell({4, 4}, 7);
-    EXPECT_EQ(work.candidatesOf(all, {4, 0}), all & ~(1 << 3) & ~(1 << 7));
-    EXPECT_EQ(work.candidatesOf(all, {0, 4}), all & ~(1 << 2) & ~(1 << 7));
+    work.candidatesOfBox(all, 3, box);
+    EXPECT_EQ(box[3], all & ~(1 << 3) & ~(1 << 7)) << "E1";
+    work.candidatesOfBox(all, 1, box);
+    EXPECT_EQ(box[1], all & ~(1 << 2) & ~(1 << 7)) << "A5";
     EXPECT_EQ(grid[4][4], 7) << "the working grid fills the caller's grid";
 }
 
