@@ -18,17 +18,6 @@ void solveBox(TextWriter& trace, WorkingGrid& work, int box) {
     }
 }
 
-// Number of empty (0) cells.
-int countZeros(const Grid& grid) {
-    int zeros = 0;
-    for (const auto& row : grid) {
-        for (const int value : row) {
-            zeros += value == 0 ? 1 : 0;
-        }
-    }
-    return zeros;
-}
-
 } // namespace
 
 SolveReport solvePuzzle(TextWriter& trace, Grid& grid) {
@@ -41,7 +30,7 @@ SolveReport solvePuzzle(TextWriter& trace, Grid& grid) {
         for (int box = 0; box < boardSize; ++box) {
             solveBox(trace, work, box);
         }
-        report.emptyCells = countZeros(work.grid());
+        report.emptyCells = work.emptyCells();
         trace << "zeros = " << report.emptyCells << "\n\n";
         stalled = report.emptyCells == previousCount;
         previousCount = report.emptyCells;

@@ -2,12 +2,34 @@
 
 #include "board/number_sets.hpp"
 
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
 namespace sudoku {
 
+namespace {
+
+// Writes the line of a filled cell: its row and column (each 0 to 8) and its number (1 to 9)
+// patched into the line's fixed text, which is written as one copy.
+void putFoundLine(TextWriter& trace, Cell cell, int number) {
+    constexpr std::string_view line = "we found one... numbers[r][c] = n\n";
+    constexpr std::size_t rowAt = line.find("[r]") + 1;
+    constexpr std::size_t columnAt = line.find("[c]") + 1;
+    constexpr std::size_t numberAt = line.find("= n") + 2;
+    char* const at = trace.reserve<static_cast<int>(line.size())>();
+    std::memcpy(at, line.data(), line.size());
+    at[rowAt] = static_cast<char>('0' + cell.row);
+    at[columnAt] = static_cast<char>('0' + cell.column);
+    at[numberAt] = static_cast<char>('0' + number);
+    trace.commit(at + line.size());
+}
+
+} // namespace
+
 bool applyTechniqueOne(TextWriter& trace, WorkingGrid& work, int box) {
-    trace << "\ttechnique 1\n";
     // Fixed for the pass: cells filled during it do not shrink the needed numbers.
-    const int needed = work.surveyBox(trace, box);
+    const int needed = work.surveyBox(trace, box, "\ttechnique 1\n");
 
     // Only the last cell's outcome survives the loop: the pass reports on the bottom-right
     // cell alone (a fixed rule, see docs/design.md).
@@ -22,8 +44,7 @@ bool applyTechniqueOne(TextWriter& trace, WorkingGrid& work, int box) {
             work.fillCell(cell, number);
             // 0-based row and column, unlike all else the user sees (a fixed rule, see
             // docs/design.md).
-            trace << "we found one... numbers[" << cell.row << "][" << cell.column
-                  << "] = " << number << "\n";
+            putFoundLine(trace, cell, number);
             // The later cells of its row and column lose the number, as their row or column
             // now holds it; the needed numbers stay as they were for the pass.
             for (int q = p + 1; q < boardSize; ++q) {

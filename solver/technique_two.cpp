@@ -31,9 +31,8 @@ int onlyPlaceOf(const BoxCandidates& candidates, int number) {
 } // namespace
 
 bool applyTechniqueTwo(TextWriter& trace, WorkingGrid& work, int box) {
-    trace << "\ttechnique 2\n";
     // Fixed for the pass, like technique 1's.
-    const int needed = work.surveyBox(trace, box);
+    const int needed = work.surveyBox(trace, box, "\ttechnique 2\n");
 
     // Placing a number fills its cell but leaves every other number's rows and columns as they
     // were, so the candidates found now hold for the whole pass once a filled cell is taken out.

@@ -12,6 +12,8 @@
 #include "console/text_writer.hpp"
 #include "solver/box_survey.hpp"
 
+#include <string_view>
+
 namespace sudoku {
 
 class WorkingGrid {
@@ -21,8 +23,16 @@ class WorkingGrid {
 
     [[nodiscard]] const Grid& grid() const { return grid_; }
 
-    // Prints the box's survey (see putSurvey) and returns its needed numbers as a number set.
-    int surveyBox(TextWriter& trace, int box);
+    // The longest title of a pass.
+    static constexpr int titleRoom = 16;
+
+    // Prints a pass's title line (at most titleRoom characters), then the box's survey (see
+    // putSurvey), and returns the box's needed numbers as a number set. The title goes in front
+    // of the survey's text, kept with room for it, so that both are written as one.
+    int surveyBox(TextWriter& trace, int box, std::string_view title);
+
+    // How many cells are empty.
+    [[nodiscard]] int emptyCells() const { return emptyCells_; }
 
     // The candidates among `numbers` (a number set) of each cell of a box, by box position:
     // none for a filled cell, otherwise those that neither its row nor its column holds. The
@@ -48,19 +58,21 @@ class WorkingGrid {
         rowNumbers_[cell.row] |= numberBit(number);
         columnNumbers_[cell.column] |= numberBit(number);
         surveys_[boxOf(cell)].textLength = 0;
+        --emptyCells_;
     }
 
   private:
     // The last survey of a box, good while the box is unchanged.
     struct SurveyRecord {
         int needed = 0;
-        int textLength = 0; // 0 when there is none
-        char text[surveyTextRoom];
+        int textLength = 0;                    // 0 when there is none
+        char text[titleRoom + surveyTextRoom]; // the survey from text[titleRoom]
     };
 
     Grid& grid_;
     int rowNumbers_[boardSize] = {};
     int columnNumbers_[boardSize] = {};
+    int emptyCells_ = 0;
     SurveyRecord surveys_[boardSize];
 };
 

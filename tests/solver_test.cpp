@@ -56,7 +56,7 @@ Survey surveyAfresh(const Grid& grid, int box) {
     Grid copy = grid;
     sudoku::WorkingGrid work(copy); // with no survey recorded yet
     TextCapture out;
-    const int needed = work.surveyBox(out.text, box);
+    const int needed = work.surveyBox(out.text, box, "");
     return {out.str(), needed};
 }
 
@@ -125,10 +125,12 @@ TEST(WorkingGrid, ASurveyFromTheRecordMatchesAFreshOneWhateverWasFilled) {
         if (step.row >= 0) {
             work.fillCell({step.row, step.column}, step.number);
         }
+        // The pass's title goes first; the two techniques' titles take turns on one record.
+        const std::string title = (&step - steps) % 2 == 0 ? "\ttechnique 1\n" : "\ttechnique 2\n";
         TextCapture out;
-        const int needed = work.surveyBox(out.text, step.box);
+        const int needed = work.surveyBox(out.text, step.box, title);
         const Survey fresh = surveyAfresh(grid, step.box);
-        EXPECT_EQ(out.str(), fresh.text) << step.what;
+        EXPECT_EQ(out.str(), title + fresh.text) << step.what;
         EXPECT_EQ(needed, fresh.needed) << step.what;
     }
 }
