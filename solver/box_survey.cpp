@@ -57,6 +57,36 @@ char* putDigitEntry(char* at, int number) {
     return at + entry.length;
 }
 
+// The needed list of every number set (indexed by the set's bits 1 to 9 shifted down to 0 to
+// 8): its entries, ascending, as one text. One copy of it puts the list, instead of an entry a
+// number.
+struct NeededList {
+    char text[3 * boardSize];
+    int length;
+};
+
+constexpr auto neededLists = [] {
+    std::array<NeededList, 1 << boardSize> lists{};
+    for (std::size_t set = 0; set < lists.size(); ++set) {
+        NeededList& list = lists[set];
+        for (int number = 1; number <= boardSize; ++number) {
+            if ((set >> (number - 1) & 1) != 0) {
+                list.text[list.length++] = static_cast<char>('0' + number);
+                list.text[list.length++] = ',';
+                list.text[list.length++] = ' ';
+            }
+        }
+    }
+    return lists;
+}();
+
+// Puts the needed list of a number set.
+char* putNeededList(char* at, int needed) {
+    const NeededList& list = neededLists[static_cast<std::size_t>(needed >> 1)];
+    std::memcpy(at, list.text, sizeof list.text);
+    return at + list.length;
+}
+
 } // namespace
 
 char* putSurvey(char* at, const Grid& grid, int box, int& needed) {
@@ -84,10 +114,7 @@ char* putSurvey(char* at, const Grid& grid, int box, int& needed) {
     }
     at = putTitle(put(at, "\n\n"), neededTitle, box);
     needed = allNumbers & ~held;
-    for (int number = 1; number <= boardSize; ++number) {
-        at = putDigitEntry(at, number * ((needed >> number) & 1));
-    }
-    return put(at, "\n\n");
+    return put(putNeededList(at, needed), "\n\n");
 }
 
 } // namespace sudoku
