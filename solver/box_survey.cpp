@@ -92,14 +92,18 @@ char* putNeededList(char* at, int needed) {
 char* putSurvey(char* at, const Grid& grid, int box, int& needed) {
     char* const numbersList = putTitle(at, numbersTitle, box);
     at = numbersList;
-    int held = 0;
+    int held = 0;    // bit 0 for an empty cell or a value outside 1 to 9, dropped below
     int unusual = 0; // not 0 when some value lies outside 0 to 9
-    for (int p = 0; p < boardSize; ++p) {
-        const int value = valueAt(grid, cellOfBox(box, p));
-        const int digit = static_cast<unsigned>(value) <= 9U ? value : 0;
-        unusual |= digit ^ value;
-        held |= numberBit(value);
-        at = putDigitEntry(at, digit);
+    const BoxBounds bounds = boxBounds(box);
+    for (int i = 0; i < boxSize; ++i) {
+        const auto& row = grid[static_cast<std::size_t>(bounds.firstRow + i)];
+        for (int j = 0; j < boxSize; ++j) {
+            const int value = row[static_cast<std::size_t>(bounds.firstColumn + j)];
+            const int digit = static_cast<unsigned>(value) <= 9U ? value : 0;
+            unusual |= digit ^ value;
+            held |= 1 << digit;
+            at = putDigitEntry(at, digit);
+        }
     }
     // Values outside 1 to 9 are filled cells too and are listed as they are (a fixed rule, see
     // docs/design.md).
