@@ -11,6 +11,8 @@
 
 #include "advice/rungs.hpp"
 
+#include <algorithm>
+
 #include <cstring>
 
 namespace sudoku::ladder {
@@ -218,20 +220,27 @@ class ChainSearch {
     }
 
     // The shortest chain that rules something out; among those, the first start, then the
-    // first end the breadth-first search reaches. Chains of two and of three strong links are
-    // looked for from every start in turn, as most chains are that short; then each start is
-    // searched once up to the longest chain, each later start only for a shorter one.
+    // first end the breadth-first search reaches. Chains of up to three strong links are looked
+    // for first, as most chains are that short, then longer ones; each time every start is
+    // searched in turn, each later start only for a shorter chain than one found. (The short
+    // ones once looked for two strong links and then three, each from every start: searching
+    // both at once spared the second search of the first links.)
     bool find(LadderStep& step) {
-        for (int strong = 2; strong <= 3 && strong <= rule_.mostStrong; ++strong) {
-            for (int start = 0; start < nodeCount; ++start) {
-                if (links_.count[start] != 0 && searchFrom(start, strong, strong, step) != 0) {
-                    return true;
-                }
+        LadderStep trial;
+        bool found = false;
+        for (int start = 0, shorter = std::min(3, rule_.mostStrong);
+             start < nodeCount && shorter >= 2; ++start) {
+            const int strong = links_.count[start] != 0 ? searchFrom(start, 2, shorter, trial) : 0;
+            if (strong != 0) {
+                step = trial;
+                found = true;
+                shorter = strong - 1;
             }
         }
+        if (found) {
+            return true;
+        }
         int longest = rule_.mostStrong;
-        bool found = false;
-        LadderStep trial;
         for (int start = 0; start < nodeCount && longest >= 4; ++start) {
             const int strong = links_.count[start] != 0 ? searchFrom(start, 4, longest, trial) : 0;
             if (strong != 0) {
