@@ -96,9 +96,9 @@ char* putSurvey(char* at, const Grid& grid, int box, int& needed) {
     int unusual = 0; // not 0 when some value lies outside 0 to 9
     const BoxBounds bounds = boxBounds(box);
     for (int i = 0; i < boxSize; ++i) {
-        const auto& row = grid[static_cast<std::size_t>(bounds.firstRow + i)];
+        const auto& row = grid[bounds.firstRow + i];
         for (int j = 0; j < boxSize; ++j) {
-            const int value = row[static_cast<std::size_t>(bounds.firstColumn + j)];
+            const int value = row[bounds.firstColumn + j];
             const int digit = static_cast<unsigned>(value) <= 9U ? value : 0;
             unusual |= digit ^ value;
             held |= 1 << digit;
