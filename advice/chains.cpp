@@ -12,7 +12,6 @@
 #include "advice/rungs.hpp"
 
 #include <algorithm>
-
 #include <cstring>
 
 namespace sudoku::ladder {

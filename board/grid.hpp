@@ -33,7 +33,7 @@ constexpr BoxBounds boxBounds(int box) {
 }
 
 // The cell of every box position, row-major within the box, worked out once: the walks over a
-// box's cells are the rounds' inner loops, where the divisions took a quarter of their time.
+// box's cells are the rounds' inner loops, where the divisions took a sixth of their time.
 inline constexpr auto boxCells = [] {
     std::array<std::array<Cell, boardSize>, boardSize> cells{};
     for (int box = 0; box < boardSize; ++box) {

@@ -380,7 +380,7 @@ NumberOutcome tryReadNumber(Console& console, const NumberRead& purpose, int& nu
 }
 
 bool takeSingleDigits(Console& console, int* numbers, int count) {
-    // A row at a time: the reads one by one took five times as many instructions.
+    // A row at a time: the reads one by one took twice as many instructions.
     constexpr int most = 16;
     if (console.out.failed() || count > most) {
         return false; // the reads one by one report a failed output

@@ -1,6 +1,5 @@
 #include "solver/working_grid.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -24,11 +23,14 @@ int WorkingGrid::surveyBox(TextWriter& trace, int box, std::string_view title) {
         const char* const end = putSurvey(survey, grid_, box, record.needed);
         record.textLength = static_cast<int>(end - survey);
     }
-    const auto titleLength =
-        static_cast<std::ptrdiff_t>(std::min<std::size_t>(title.size(), titleRoom));
-    std::memcpy(survey - titleLength, title.data(), static_cast<std::size_t>(titleLength));
-    trace << std::string_view(survey - titleLength,
-                              static_cast<std::size_t>(titleLength + record.textLength));
+    const auto surveyLength = static_cast<std::size_t>(record.textLength);
+    if (title.size() > static_cast<std::size_t>(titleRoom)) {
+        trace << title << std::string_view(survey, surveyLength); // no room in front
+        return record.needed;
+    }
+    char* const start = survey - title.size();
+    std::memcpy(start, title.data(), title.size());
+    trace << std::string_view(start, title.size() + surveyLength);
     return record.needed;
 }
 

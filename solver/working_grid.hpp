@@ -21,14 +21,12 @@ class WorkingGrid {
     // Works on the caller's grid, which it changes only through fillCell.
     explicit WorkingGrid(Grid& grid);
 
-    [[nodiscard]] const Grid& grid() const { return grid_; }
-
     // The longest title of a pass.
     static constexpr int titleRoom = 16;
 
-    // Prints a pass's title line (at most titleRoom characters), then the box's survey (see
-    // putSurvey), and returns the box's needed numbers as a number set. The title goes in front
-    // of the survey's text, kept with room for it, so that both are written as one.
+    // Prints a pass's title line, then the box's survey (see putSurvey), and returns the box's
+    // needed numbers as a number set. A title of up to titleRoom characters goes in front of
+    // the survey's text, kept with room for it, so that both are written as one.
     int surveyBox(TextWriter& trace, int box, std::string_view title);
 
     // How many cells are empty.

@@ -137,10 +137,6 @@ TEST(Ladder, FollowingEveryHintToTheEndKeepsToTheSolutionWithOnlyTheStepsNeeded)
     EXPECT_GT(hints, 5000) << "the walks met the stalls they should";
 }
 
-} // namespace
-
-namespace {
-
 // The pencil marks from their definition alone: a cell's candidates are the numbers no cell
 // that shares a unit with it holds; a unit's places for a number are its cells with it.
 void expectPencilMarksOf(const Grid& grid, const std::string& where) {

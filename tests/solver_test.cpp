@@ -133,6 +133,12 @@ TEST(WorkingGrid, ASurveyFromTheRecordMatchesAFreshOneWhateverWasFilled) {
         EXPECT_EQ(out.str(), title + fresh.text) << step.what;
         EXPECT_EQ(needed, fresh.needed) << step.what;
     }
+    // A title longer than the record's room in front is written whole, then the survey.
+    const std::string longTitle = "\ta title too long to fit\n";
+    ASSERT_GT(longTitle.size(), static_cast<std::size_t>(sudoku::WorkingGrid::titleRoom));
+    TextCapture out;
+    work.surveyBox(out.text, 8, longTitle);
+    EXPECT_EQ(out.str(), longTitle + surveyAfresh(grid, 8).text);
 }
 
 TEST(WorkingGrid, CandidatesAreTheNumbersTheRowAndColumnLeaveOpen) {
