@@ -14,18 +14,21 @@ namespace sudoku::ladder {
 
 namespace {
 
-constexpr unsigned char beforeAssumption = 0xFF;
-
 // The pencil marks under an assumption, filled by singles alone, with which link of the chain
-// removed each candidate that went (beforeAssumption for those gone before it), and the cells and
-// units that may hold a new single.
+// removed each candidate that went, the cells that can hold each number, and the cells and units
+// that may hold a new single.
 struct Assumption {
     static constexpr int maxLinks = 41; // the assumption itself, then up to 40 singles
     static_assert(maxLinks <= 64, "the links a dead end needs are kept as the bits of 64");
 
     Pencil pencil;
     int held[unitCount]; // the numbers each unit holds
+    // Written when a candidate goes, so read only for those the pencil marks had before the
+    // assumption (not cleared for each assumption: that was a tenth of the search).
     unsigned char removedBy[cellCount][boardSize + 1];
+    // The cells that can hold each number, so that filling a cell visits only the peers that lose
+    // its number instead of all twenty.
+    CellSet holders[boardSize + 1];
     CellSet nakedSingles;         // cells that may have one candidate left
     int hiddenSingles[unitCount]; // numbers that may have one place left in each unit
     Link links[maxLinks];
@@ -36,28 +39,39 @@ struct Assumption {
     int deadNumber = 0;
 };
 
+// Takes a candidate from the cell, its places and its holders, noting which link took it.
+void takeCandidate(Assumption& world, int cell, int number, int link) {
+    world.pencil.candidates[cell] &= ~numberBit(number);
+    world.holders[number].remove(cell);
+    world.removedBy[cell][number] = static_cast<unsigned char>(link);
+    for (int k = 0; k < 3; ++k) {
+        world.pencil.places[tables.unitsOfCell[cell][k]][number] &=
+            ~(1 << tables.positionInUnit[cell][k]);
+    }
+}
+
 // Removes a candidate under the assumption, noting the dead end or the single it makes.
 void removeAssumed(Assumption& world, int cell, int number, int link) {
-    removeCandidates(world.pencil, cell, numberBit(number));
-    world.removedBy[cell][number] = static_cast<unsigned char>(link);
-    if (world.pencil.candidates[cell] == 0 && !world.dead) {
+    takeCandidate(world, cell, number, link);
+    const int left = world.pencil.candidates[cell];
+    if (left == 0 && !world.dead) {
         world.dead = true;
         world.deadCell = cell;
     }
-    if (isSingle(world.pencil.candidates[cell])) {
+    if (isSingle(left)) {
         world.nakedSingles.add(cell);
     }
     for (const int u : tables.unitsOfCell[cell]) {
         if ((world.held[u] >> number & 1) != 0) {
             continue;
         }
-        const int left = countOf(placesIn(world.pencil, u, number));
-        if (left == 0 && !world.dead) {
+        const int places = world.pencil.places[u][number];
+        if (places == 0 && !world.dead) {
             world.dead = true;
             world.deadUnit = u;
             world.deadNumber = number;
         }
-        world.hiddenSingles[u] |= static_cast<int>(left == 1) << number;
+        world.hiddenSingles[u] |= static_cast<int>(isSingle(places)) << number;
     }
 }
 
@@ -72,13 +86,10 @@ void fillAssumed(Assumption& world, int cell, int number, int unit) {
          other &= other - 1) {
         removeAssumed(world, cell, lowestMember(other), link);
     }
-    removeCandidates(world.pencil, cell, numberBit(number));
-    world.removedBy[cell][number] = static_cast<unsigned char>(link);
-    for (const int peer : tables.peers[cell]) {
-        if (holds(world.pencil, peer, number)) {
-            removeAssumed(world, peer, number, link);
-        }
-    }
+    takeCandidate(world, cell, number, link);
+    // The peers in reading order, as the rest of the search takes cells.
+    forEachCell(peerSets[static_cast<std::size_t>(cell)] & world.holders[number],
+                [&](int peer) { removeAssumed(world, peer, number, link); });
 }
 
 // Fills the next single under the assumption (cells with one candidate first); false when there
@@ -111,13 +122,13 @@ bool fillNextSingle(Assumption& world) {
 
 // The links (bit i for link i) that the absence of `numbers` from a cell under the assumption
 // rests on; the absences from before the assumption go to the step's premise.
-std::uint64_t traceAbsence(const Assumption& world, LadderStep& step, int cell, int numbers) {
+std::uint64_t traceAbsence(const Pencil& before, const Assumption& world, LadderStep& step,
+                           int cell, int numbers) {
     std::uint64_t links = 0;
     for (int gone = numbers & ~world.pencil.candidates[cell]; gone != 0; gone &= gone - 1) {
         const int number = lowestMember(gone);
-        const int by = world.removedBy[cell][number];
-        if (by != beforeAssumption) {
-            links |= std::uint64_t{1} << by;
+        if (holds(before, cell, number)) {
+            links |= std::uint64_t{1} << world.removedBy[cell][number];
         } else {
             restOn(step, cell, numberBit(number));
         }
@@ -142,12 +153,12 @@ int limitFor(int singles) {
 // Assumes the cell holds the number and fills singles until a dead end, within longestFollow
 // singles. On a dead end, puts the singles it needs into the step, sets how far the search
 // looked to find it, and returns true.
-bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], int cell, int number,
-                     int furthest, LadderStep& step, int& limit) {
+bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], const Holders& holders,
+                     int cell, int number, int furthest, LadderStep& step, int& limit) {
     Assumption world;
     world.pencil = pencil;
     std::memcpy(world.held, held, sizeof world.held);
-    std::memset(world.removedBy, beforeAssumption, sizeof world.removedBy);
+    std::memcpy(world.holders, holders.of, sizeof world.holders);
     std::memset(world.hiddenSingles, 0, sizeof world.hiddenSingles);
     fillAssumed(world, cell, number, -1);
     while (!world.dead) {
@@ -161,10 +172,10 @@ bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], int cel
     std::uint64_t needed = 1; // the assumption itself; a link a bit (maxLinks fits)
     if (world.deadCell >= 0) {
         // The dead cell's candidates were all gone: those its own filling took do not count.
-        needed |= traceAbsence(world, step, world.deadCell, allNumbers);
+        needed |= traceAbsence(pencil, world, step, world.deadCell, allNumbers);
     } else {
         for (const int c : tables.unitCells[world.deadUnit]) {
-            needed |= traceAbsence(world, step, c, numberBit(world.deadNumber));
+            needed |= traceAbsence(pencil, world, step, c, numberBit(world.deadNumber));
         }
     }
     for (int link = world.linkCount - 1; link > 0; --link) {
@@ -173,12 +184,12 @@ bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], int cel
         }
         const Link& single = world.links[link];
         if (single.unit < 0) {
-            needed |=
-                traceAbsence(world, step, single.cell, allNumbers & ~numberBit(single.number));
+            needed |= traceAbsence(pencil, world, step, single.cell,
+                                   allNumbers & ~numberBit(single.number));
         } else {
             for (const int c : tables.unitCells[single.unit]) {
                 if (c != single.cell) {
-                    needed |= traceAbsence(world, step, c, numberBit(single.number));
+                    needed |= traceAbsence(pencil, world, step, c, numberBit(single.number));
                 }
             }
         }
@@ -246,6 +257,7 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Grid* solut
         }
         held[u] = allNumbers & ~open; // a grid with one solution has a place for the rest
     }
+    const Holders holders(pencil);
     int order[cellCount];
     const int ordered = cellsBySize(pencil, order);
     // Each assumption is followed up to 12 singles, and only when none ends in a dead end, again
@@ -266,7 +278,8 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Grid* solut
             for (int n = numbers; n != 0; n &= n - 1) {
                 int limit = 0;
                 const int within = found ? bestLimit : furthest;
-                if (assumeAndFollow(pencil, held, cell, lowestMember(n), within, trial, limit) &&
+                if (assumeAndFollow(pencil, held, holders, cell, lowestMember(n), within, trial,
+                                    limit) &&
                     (!found || better(pencil, trial, limit, step, bestLimit))) {
                     step = trial;
                     bestLimit = limit;

@@ -56,6 +56,9 @@ struct CellSet {
     std::uint64_t high = 0; // cells 64..80
 
     constexpr void add(int cell) { (cell < 64 ? low : high) |= std::uint64_t{1} << (cell & 63); }
+    constexpr void remove(int cell) {
+        (cell < 64 ? low : high) &= ~(std::uint64_t{1} << (cell & 63));
+    }
     [[nodiscard]] constexpr bool has(int cell) const {
         return (((cell < 64 ? low : high) >> (cell & 63)) & 1U) != 0;
     }
