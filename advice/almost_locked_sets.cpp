@@ -24,6 +24,9 @@ constexpr int mostSets = 1024;
 
 struct AlmostLockedSet {
     CellSet cells;
+    // The cells that see one of its cells at least: two sets linked by a number have a cell of
+    // one here, which rules out most pairs before their numbers are looked at.
+    CellSet touching;
     int numbers;
     int size;
     // For each of its numbers (by rank, the lowest first): its cells that can hold it, and the
@@ -53,6 +56,7 @@ void addIfAlmostLocked(const Pencil& pencil, AllSets& all, int unit, int positio
     }
     AlmostLockedSet& set = all.list[all.count++];
     set.cells = {};
+    set.touching = {};
     set.numbers = numbers;
     set.size = size;
     for (int rank = 0; rank <= size; ++rank) {
@@ -62,6 +66,7 @@ void addIfAlmostLocked(const Pencil& pencil, AllSets& all, int unit, int positio
     for (int p = positions; p != 0; p &= p - 1) {
         const int cell = cellOf(unit, lowestMember(p));
         set.cells.add(cell);
+        set.touching = set.touching | peerSets[static_cast<std::size_t>(cell)];
         for (int n = pencil.candidates[cell]; n != 0; n &= n - 1) {
             const int rank = rankIn(numbers, lowestMember(n));
             set.holding[rank].add(cell);
@@ -109,7 +114,7 @@ void findSets(const Pencil& pencil, AllSets& all) {
 bool tryPair(const Pencil& pencil, const Holders& holders, LadderStep& step,
              const AlmostLockedSet& a, const AlmostLockedSet& b) {
     const int shared = a.numbers & b.numbers;
-    if (countOf(shared) < 2 || !(a.cells & b.cells).empty()) {
+    if (countOf(shared) < 2 || (a.cells & b.touching).empty() || !(a.cells & b.cells).empty()) {
         return false;
     }
     for (int xs = shared; xs != 0; xs &= xs - 1) {
