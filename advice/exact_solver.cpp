@@ -3,6 +3,7 @@
 #include "board/number_sets.hpp"
 #include "board/units.hpp"
 
+#include <array>
 #include <bit>
 #include <limits>
 
@@ -69,6 +70,8 @@ struct SearchState {
     // between two of them: this saves a sixth of a count's instructions on the shared puzzles
     // and a quarter on the 17-given ones.
     unsigned sweptAt[digitCount][bandCount];
+    // The same for the locked candidates, which depend on the digit's own places alone.
+    unsigned lockedAt[digitCount][bandCount];
 };
 
 // A value that no digit's places take: the places lie within a band's 27 bits.
@@ -220,7 +223,126 @@ Propagation fillSinglePlaces(SearchState& state) {
     return progressed ? Propagation::progressed : Propagation::stuck;
 }
 
-// Fills single candidates and single places until there are none. False on a contradiction.
+// Locked candidates work on a 3 x 3 matrix of segments, bit 3 * r + c for row r and column c:
+// in a band, its rows against its boxes (a row's third in a box); across a stack, the bands
+// against the stack's columns. A segment is set where the digit may still go. Where a column of
+// the matrix has one segment left, the digit must be there, so the segment's row loses its other
+// segments; where a row has one left, its column does. (In a band: a box's places in one row
+// clear the row's other boxes, a row's places in one box clear the box's other rows; across a
+// stack the same for a box and a column.) The table gives the segments left once neither rule
+// takes more, for each matrix.
+constexpr auto lockedSegments = [] {
+    std::array<unsigned short, 1U << boardSize> left{};
+    for (unsigned matrix = 0; matrix < left.size(); ++matrix) {
+        unsigned segments = matrix;
+        for (unsigned before = ~0U; before != segments;) {
+            before = segments;
+            for (unsigned line = 0; line < boxSize; ++line) {
+                const unsigned column = segments & 0x49U << line;
+                if (std::has_single_bit(column)) {
+                    segments &=
+                        ~(0x7U << (boxSize * (std::countr_zero(column) / boxSize))) | column;
+                }
+                const unsigned row = segments & 0x7U << (boxSize * line);
+                if (std::has_single_bit(row)) {
+                    segments &= ~(0x49U << (std::countr_zero(row) % boxSize)) | row;
+                }
+            }
+        }
+        left[matrix] = static_cast<unsigned short>(segments);
+    }
+    return left;
+}();
+
+// The thirds of a 9-bit line (bits 0-2, 3-5, 6-8) that hold some of it, as bits 0..2: for a
+// row, the boxes it may go in.
+constexpr auto thirdsOfLine = [] {
+    std::array<unsigned char, 1U << boardSize> thirds{};
+    for (unsigned line = 0; line < thirds.size(); ++line) {
+        for (unsigned third = 0; third < boxSize; ++third) {
+            thirds[line] |=
+                static_cast<unsigned char>(((line >> (boxSize * third) & 0x7U) != 0) << third);
+        }
+    }
+    return thirds;
+}();
+
+// The cells of a band's word in the segments of a band matrix.
+constexpr auto bandCellsOf = [] {
+    std::array<unsigned, 1U << boardSize> cells{};
+    for (unsigned matrix = 0; matrix < cells.size(); ++matrix) {
+        for (unsigned segment = 0; segment < boardSize; ++segment) {
+            if ((matrix >> segment & 1U) != 0) {
+                cells[matrix] |=
+                    0x7U << (boardSize * (segment / boxSize) + boxSize * (segment % boxSize));
+            }
+        }
+    }
+    return cells;
+}();
+
+// A column's cells in a band's word, from the column's bit in a row.
+constexpr unsigned columnOfBand(unsigned column) {
+    return column | column << boardSize | column << (2 * boardSize);
+}
+
+// Locked candidates of a digit in one band.
+unsigned lockInBand(unsigned possible) {
+    const unsigned matrix = thirdsOfLine[possible & rowBits] |
+                            thirdsOfLine[possible >> boardSize & rowBits] << boxSize |
+                            thirdsOfLine[possible >> (2 * boardSize)] << (2 * boxSize);
+    return possible & bandCellsOf[lockedSegments[matrix]];
+}
+
+// Locked candidates of a digit across the bands, stack by stack.
+void lockInStacks(unsigned (&possible)[bandCount]) {
+    unsigned columns[bandCount]; // the columns where the digit may go in each band
+    for (int b = 0; b < bandCount; ++b) {
+        columns[b] =
+            (possible[b] | possible[b] >> boardSize | possible[b] >> (2 * boardSize)) & rowBits;
+    }
+    for (int stack = 0; stack < boxSize; ++stack) {
+        const int shift = boxSize * stack;
+        const unsigned matrix = (columns[0] >> shift & 0x7U) |
+                                (columns[1] >> shift & 0x7U) << boxSize |
+                                (columns[2] >> shift & 0x7U) << (2 * boxSize);
+        const unsigned gone = matrix & ~lockedSegments[matrix];
+        for (int b = 0; b < bandCount; ++b) {
+            possible[b] &= ~columnOfBand((gone >> (boxSize * b) & 0x7U) << shift);
+        }
+    }
+}
+
+// Takes out every digit's locked candidates, in the bands and across them.
+Propagation lockCandidates(SearchState& state) {
+    bool progressed = false;
+    for (int digit = 0; digit < digitCount; ++digit) {
+        unsigned(&possible)[bandCount] = state.possible[digit];
+        unsigned(&lockedAt)[bandCount] = state.lockedAt[digit];
+        if (lockedAt[0] == possible[0] && lockedAt[1] == possible[1] &&
+            lockedAt[2] == possible[2]) {
+            continue;
+        }
+        const unsigned before[bandCount] = {possible[0], possible[1], possible[2]};
+        for (unsigned& places : possible) {
+            places = lockInBand(places);
+        }
+        lockInStacks(possible);
+        if (possible[0] != before[0] || possible[1] != before[1] || possible[2] != before[2]) {
+            progressed = true;
+        } else {
+            for (int band = 0; band < bandCount; ++band) {
+                lockedAt[band] = possible[band];
+            }
+        }
+    }
+    return progressed ? Propagation::progressed : Propagation::stuck;
+}
+
+// Fills single candidates and single places, and takes out locked candidates when neither is
+// left, until nothing changes. False on a contradiction. The locked candidates cost a little at
+// each branch point and spare most of them: on the 500 puzzles of 17 givens a count guesses 388
+// times in all instead of 2,368, and takes a third fewer instructions.
 bool propagate(SearchState& state) {
     for (;;) {
         if (isFull(state)) {
@@ -229,6 +351,9 @@ bool propagate(SearchState& state) {
         Propagation step = fillSingleCandidates(state);
         if (step == Propagation::stuck) {
             step = fillSinglePlaces(state);
+        }
+        if (step == Propagation::stuck) {
+            step = lockCandidates(state);
         }
         if (step != Propagation::progressed) {
             return step == Propagation::stuck;
@@ -317,6 +442,7 @@ bool startState(const Grid& givens, SearchState& state) {
             state.possible[digit][band] = wholeBand;
             state.placed[digit][band] = 0;
             state.sweptAt[digit][band] = neverSwept;
+            state.lockedAt[digit][band] = neverSwept;
         }
     }
     for (unsigned& open : state.open) {

@@ -60,6 +60,27 @@ TEST(ExactSolver, CountsUpToTwoAndGivesTheOnlySolution) {
     }
 }
 
+TEST(ExactSolver, LockedCandidatesFinishWhereSinglesAloneWouldGuess) {
+    // Singles alone stall on these real puzzles and guess; a box's places in one row of its
+    // band (first) and a box's places in one column of its stack (second) finish them.
+    struct Case {
+        std::string givens;
+        std::string solution;
+    };
+    const Case cases[] = {
+        {".6.7......59.1.6.4....5..2...2.4..1...71.9.42......5.9....9.............1.52..8..",
+         "361724985259318674874956123692543718587169342413872569728695431936481257145237896"},
+        {".4.....1..17.6..433...9...........2.......46.....2.9..7.39.......261.7.56..7.....",
+         "248537619917268543365194872876459321529371468134826957753942186482613795691785234"},
+    };
+    for (const Case& c : cases) {
+        const sudoku::Solutions solutions = sudoku::countSolutions(gridOf(c.givens));
+        EXPECT_EQ(solutions.count, SolutionCount::one) << c.givens;
+        EXPECT_EQ(solutions.solution, gridOf(c.solution)) << c.givens;
+        EXPECT_EQ(solutions.branchPoints, 0) << c.givens;
+    }
+}
+
 TEST(ExactSolver, FindsTheKnownSolutionOfRealPuzzles) {
     for (const char* file : {PUZZLES_1000, HARD_17}) {
         for (const FixturePuzzle& known : loadFixture(file)) {
