@@ -85,6 +85,19 @@ class TextWriter {
         return next_;
     }
 
+    // Appends `length` characters of `text`, which may be read up to `span` characters: a text
+    // that fits is copied as `span` characters at once, a copy whose size is known when the
+    // program is compiled and so needs no call (what is copied past `length` is not taken).
+    template <int span> void appendWithin(const char* text, std::size_t length) {
+        if (length > static_cast<std::size_t>(span)) {
+            *this << std::string_view(text, length);
+            return;
+        }
+        char* const at = reserve<span>();
+        std::memcpy(at, text, span);
+        commit(at + length);
+    }
+
     // Takes the text written into reserved room up to `end`.
     void commit(char* end) {
         next_ = end;

@@ -6,6 +6,13 @@
 
 namespace sudoku {
 
+namespace {
+
+// How much of a survey record one copy of fixed size takes, from the title on.
+constexpr int titledSurveySpan = 128;
+
+} // namespace
+
 WorkingGrid::WorkingGrid(Grid& grid) : grid_(grid) {
     for (int r = 0; r < boardSize; ++r) {
         for (int c = 0; c < boardSize; ++c) {
@@ -30,7 +37,8 @@ int WorkingGrid::surveyBox(TextWriter& trace, int box, std::string_view title) {
     }
     char* const start = survey - title.size();
     std::memcpy(start, title.data(), title.size());
-    trace << std::string_view(start, title.size() + surveyLength);
+    // Most surveys with their title take about 110 characters.
+    trace.appendWithin<titledSurveySpan>(start, title.size() + surveyLength);
     return record.needed;
 }
 
