@@ -1,17 +1,18 @@
 #pragma once
 
 // The grid while the solver fills it, with what must stay in step with it: the number set of
-// every row and every column, and the last survey of every box. Both techniques ask of each
-// cell of a box which numbers its row and column leave open, and the sets answer it in one step
-// instead of a scan of 18 cells; most passes meet a box unchanged since its last
+// every row and every column, and the last survey and candidates of every box. Both techniques
+// ask of each cell of a box which numbers its row and column leave open, and the sets answer it
+// in one step instead of a scan of 18 cells; most passes meet a box unchanged since its last
 // survey, whose text is then copied instead of made again. fillCell is the only way to change
-// the grid while the rounds run, so neither can fall out of step.
+// the grid while the rounds run, so none of them can fall out of step.
 
 #include "board/grid.hpp"
 #include "board/number_sets.hpp"
 #include "console/text_writer.hpp"
 #include "solver/box_survey.hpp"
 
+#include <cstring>
 #include <string_view>
 
 namespace sudoku {
@@ -35,8 +36,42 @@ class WorkingGrid {
     // The candidates among `numbers` (a number set) of each cell of a box, by box position:
     // none for a filled cell, otherwise those that neither its row nor its column holds. The
     // nine at once, each row's set taken once: asked cell by cell, they took a third of the
-    // rounds' time.
-    void candidatesOfBox(int numbers, int box, int (&candidates)[boardSize]) const {
+    // rounds' time. They are kept until a cell of the box's band or stack is filled: most passes
+    // ask what the pass before them on the box asked, and then get it with one copy.
+    void candidatesOfBox(int numbers, int box, int (&candidates)[boardSize]) {
+        KnownCandidates& known = candidates_[box];
+        if (known.numbers != numbers) {
+            findCandidatesOfBox(numbers, box, known.cells);
+            known.numbers = numbers;
+        }
+        std::memcpy(candidates, known.cells, sizeof candidates);
+    }
+
+    // Stores a number 1 to 9 in an empty cell.
+    void fillCell(Cell cell, int number) {
+        grid_[cell.row][cell.column] = number;
+        rowNumbers_[cell.row] |= numberBit(number);
+        columnNumbers_[cell.column] |= numberBit(number);
+        surveys_[boxOf(cell)].textLength = 0;
+        const int band = cell.row / boxSize * boxSize;
+        const int stack = cell.column / boxSize;
+        for (int k = 0; k < boxSize; ++k) {
+            candidates_[band + k].numbers = stale;
+            candidates_[stack + k * boxSize].numbers = stale;
+        }
+        --emptyCells_;
+    }
+
+  private:
+    // The candidates of a box's cells among `numbers`; `stale` when they must be found again.
+    struct KnownCandidates {
+        int numbers = stale;
+        int cells[boardSize];
+    };
+    // No number set: the sets lie within bits 1 to 9.
+    static constexpr int stale = -1;
+
+    void findCandidatesOfBox(int numbers, int box, int (&candidates)[boardSize]) const {
         const Cell first = cellOfBox(box, 0);
         for (int i = 0; i < boxSize; ++i) {
             const int row = first.row + i;
@@ -50,16 +85,6 @@ class WorkingGrid {
         }
     }
 
-    // Stores a number 1 to 9 in an empty cell.
-    void fillCell(Cell cell, int number) {
-        grid_[cell.row][cell.column] = number;
-        rowNumbers_[cell.row] |= numberBit(number);
-        columnNumbers_[cell.column] |= numberBit(number);
-        surveys_[boxOf(cell)].textLength = 0;
-        --emptyCells_;
-    }
-
-  private:
     // The last survey of a box, good while the box is unchanged.
     struct SurveyRecord {
         int needed = 0;
@@ -72,6 +97,7 @@ class WorkingGrid {
     int columnNumbers_[boardSize] = {};
     int emptyCells_ = 0;
     SurveyRecord surveys_[boardSize];
+    KnownCandidates candidates_[boardSize];
 };
 
 } // namespace sudoku

@@ -155,7 +155,16 @@ TEST(WorkingGrid, CandidatesAreTheNumbersTheRowAndColumnLeaveOpen) {
     EXPECT_EQ(box[8], all) << "C3: the 2 in its box is in neither its row nor its column";
     work.candidatesOfBox(1 << 2 | 1 << 7, 0, box);
     EXPECT_EQ(box[0], 1 << 7) << "only among the numbers asked";
+    work.candidatesOfBox(all, 3, box);
+    EXPECT_EQ(box[3], all & ~(1 << 3)) << "E1 before";
+    work.candidatesOfBox(all, 1, box);
+    EXPECT_EQ(box[1], all & ~(1 << 2)) << "A5 before";
+    work.candidatesOfBox(all, 2, box);
+    EXPECT_EQ(box[0], all & ~(1 << 2)) << "A7";
+    // A fill in box 5 changes the candidates of the boxes of its band and stack alone.
     work.fillCell({4, 4}, 7);
+    work.candidatesOfBox(all, 2, box);
+    EXPECT_EQ(box[0], all & ~(1 << 2)) << "A7 after";
     work.candidatesOfBox(all, 3, box);
     EXPECT_EQ(box[3], all & ~(1 << 3) & ~(1 << 7)) << "E1";
     work.candidatesOfBox(all, 1, box);
