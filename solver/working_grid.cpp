@@ -8,8 +8,10 @@ namespace sudoku {
 
 namespace {
 
-// How much of a survey record one copy of fixed size takes, from the title on.
-constexpr int titledSurveySpan = 128;
+// How much of a survey record one copy of fixed size takes, from the title on. A pass's title
+// and survey take 95 characters when the box holds numbers 1 to 9 alone, as each number is
+// listed once, in the box or among the needed.
+constexpr int titledSurveySpan = 96;
 
 } // namespace
 
@@ -37,7 +39,6 @@ int WorkingGrid::surveyBox(TextWriter& trace, int box, std::string_view title) {
     }
     char* const start = survey - title.size();
     std::memcpy(start, title.data(), title.size());
-    // Most surveys with their title take about 110 characters.
     trace.appendWithin<titledSurveySpan>(start, title.size() + surveyLength);
     return record.needed;
 }
