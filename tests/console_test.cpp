@@ -147,6 +147,25 @@ TEST(TextWriter, HandsOnWholeBlocksInOrderWhateverWayTheTextComes) {
     EXPECT_EQ(sink.writes, static_cast<int>(blocks));
 }
 
+TEST(TextWriter, AppendWithinTakesTheLengthGivenWhetherItFitsTheSpanOrNot) {
+    // Text read as a whole span (past what is taken), and text longer than the span.
+    const std::string source = "title|survey|and what lies past it, which is not taken";
+    const std::string longer(200, 'y');
+    StringSink sink;
+    {
+        sudoku::TextWriter text(sink);
+        for (int i = 0; i < 5000; ++i) { // across several blocks
+            text.appendWithin<16>(source.data(), 12);
+            text.appendWithin<16>(longer.data(), longer.size());
+        }
+    }
+    std::string expected;
+    for (int i = 0; i < 5000; ++i) {
+        expected += "title|survey" + longer;
+    }
+    EXPECT_EQ(sink.written, expected);
+}
+
 TEST(TextWriter, ASinkThatRefusesTextMarksTheWriterFailed) {
     struct RefusingSink : sudoku::OutputSink {
         bool write(const char* /*text*/, std::size_t /*length*/) override { return false; }
