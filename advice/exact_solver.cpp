@@ -3,6 +3,7 @@
 #include "board/number_sets.hpp"
 #include "board/units.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <limits>
@@ -408,6 +409,7 @@ struct Completions {
     int count = 0; // stops at two
     int branchPoints = 0;
     int branchLimit; // the search gives up past this many branch points
+    int firstDigit;  // a branch tries the digits from this one on, round to it
     Grid& first;
 };
 
@@ -426,7 +428,8 @@ void search(SearchState& state, Completions& found) {
         return;
     }
     const BandCell at = chooseCell(state);
-    for (int digit = 0; digit < digitCount && found.count < 2; ++digit) {
+    for (int tried = 0, digit = found.firstDigit; tried < digitCount && found.count < 2;
+         ++tried, digit = digit + 1 < digitCount ? digit + 1 : 0) {
         if ((state.possible[digit][at.band] >> at.bit & 1U) != 0) {
             SearchState branch = state;
             place(branch, digit, at);
@@ -466,6 +469,10 @@ bool startState(const Grid& givens, SearchState& state) {
     return true;
 }
 
+// The branch points of a search's first order, and how far each new order turns the digits.
+constexpr int firstShare = 1024;
+constexpr int orderStep = 4;
+
 } // namespace
 
 Solutions countSolutions(const Grid& givens) {
@@ -478,14 +485,33 @@ Solutions countSolutionsWithin(const Grid& givens, int branchLimit) {
     if (!startState(givens, state)) {
         return solutions;
     }
-    Completions found{0, 0, branchLimit, solutions.solution};
-    search(state, found);
-    solutions.count = found.count == 0   ? SolutionCount::none
-                      : found.count == 1 ? SolutionCount::one
-                                         : SolutionCount::several;
-    solutions.branchPoints = found.branchPoints;
-    solutions.finished = found.count == 2 || found.branchPoints <= branchLimit;
-    return solutions;
+    // A search in one order of the digits can spend long below a first choice that no grid
+    // completes, where another order finds two completions at once (a sparse grid took 6.7
+    // million branch points in one order, 26 in another). So a search not finished within its
+    // share starts again with the digits in another order, each share four times the last. The
+    // first share is far above what real puzzles take (42 at most on the shared ones), so they,
+    // and any search within a limit below it, are searched once, as they always were.
+    long long share = firstShare;
+    int spent = 0;
+    for (int attempt = 0;; ++attempt) {
+        const int limit = static_cast<int>(std::min<long long>(share, 0LL + branchLimit - spent));
+        if (attempt > 0) {
+            startState(givens, state); // the last search left it changed
+        }
+        Completions found{0, 0, limit, attempt * orderStep % digitCount, solutions.solution};
+        search(state, found);
+        const bool finished = found.count == 2 || found.branchPoints <= limit;
+        spent += found.branchPoints;
+        if (finished || spent >= branchLimit) {
+            solutions.count = found.count == 0   ? SolutionCount::none
+                              : found.count == 1 ? SolutionCount::one
+                                                 : SolutionCount::several;
+            solutions.branchPoints = spent;
+            solutions.finished = finished;
+            return solutions;
+        }
+        share *= 4;
+    }
 }
 
 } // namespace sudoku

@@ -81,6 +81,21 @@ TEST(ExactSolver, LockedCandidatesFinishWhereSinglesAloneWouldGuess) {
     }
 }
 
+TEST(ExactSolver, ASearchLostBelowAFirstChoiceStartsAgainInAnotherOrder) {
+    // Sixteen givens from a full grid: many completions, yet the digits in ascending order first
+    // choose what none completes and took 6.7 million branch points to find two; another order
+    // finds them at once.
+    const Grid sparse =
+        gridOf("....3...1....1.......6............1....1........36..7........24..9............7.5");
+    const sudoku::Solutions solutions = sudoku::countSolutions(sparse);
+    EXPECT_EQ(solutions.count, SolutionCount::several);
+    EXPECT_LT(solutions.branchPoints, 2000);
+    // Within a limit below the first order's share, the search is the one it always was.
+    const sudoku::Solutions within = sudoku::countSolutionsWithin(sparse, 400);
+    EXPECT_FALSE(within.finished);
+    EXPECT_GT(within.branchPoints, 400);
+}
+
 TEST(ExactSolver, FindsTheKnownSolutionOfRealPuzzles) {
     for (const char* file : {PUZZLES_1000, HARD_17}) {
         for (const FixturePuzzle& known : loadFixture(file)) {
