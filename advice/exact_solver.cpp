@@ -261,8 +261,8 @@ constexpr auto thirdsOfLine = [] {
     std::array<unsigned char, 1U << boardSize> thirds{};
     for (unsigned line = 0; line < thirds.size(); ++line) {
         for (unsigned third = 0; third < boxSize; ++third) {
-            thirds[line] |=
-                static_cast<unsigned char>(((line >> (boxSize * third) & 0x7U) != 0) << third);
+            const unsigned held = (line >> (boxSize * third) & 0x7U) != 0 ? 1U : 0U;
+            thirds[line] |= static_cast<unsigned char>(held << third);
         }
     }
     return thirds;
