@@ -24,9 +24,6 @@ constexpr int mostSets = 1024;
 
 struct AlmostLockedSet {
     CellSet cells;
-    // The cells that see one of its cells at least: two sets linked by a number have a cell of
-    // one here, which rules out most pairs before their numbers are looked at.
-    CellSet touching;
     int numbers;
     int size;
     // For each of its numbers (by rank, the lowest first): its cells that can hold it, and the
@@ -56,7 +53,6 @@ void addIfAlmostLocked(const Pencil& pencil, AllSets& all, int unit, int positio
     }
     AlmostLockedSet& set = all.list[all.count++];
     set.cells = {};
-    set.touching = {};
     set.numbers = numbers;
     set.size = size;
     for (int rank = 0; rank <= size; ++rank) {
@@ -66,7 +62,6 @@ void addIfAlmostLocked(const Pencil& pencil, AllSets& all, int unit, int positio
     for (int p = positions; p != 0; p &= p - 1) {
         const int cell = cellOf(unit, lowestMember(p));
         set.cells.add(cell);
-        set.touching = set.touching | peerSets[static_cast<std::size_t>(cell)];
         for (int n = pencil.candidates[cell]; n != 0; n &= n - 1) {
             const int rank = rankIn(numbers, lowestMember(n));
             set.holding[rank].add(cell);
@@ -110,11 +105,21 @@ void findSets(const Pencil& pencil, AllSets& all) {
     }
 }
 
-// The two sets, if they are linked by a number and rule out another.
+// The cells that see one of the set's cells at least: two sets linked by a number have a cell of
+// one among those of the other, which rules out most pairs before their numbers are looked at.
+CellSet touchingOf(const AlmostLockedSet& set) {
+    CellSet touching;
+    forEachCell(set.cells,
+                [&](int cell) { touching = touching | peerSets[static_cast<std::size_t>(cell)]; });
+    return touching;
+}
+
+// The two sets, if they are linked by a number and rule out another; `touching` is a's
+// touchingOf.
 bool tryPair(const Pencil& pencil, const Holders& holders, LadderStep& step,
-             const AlmostLockedSet& a, const AlmostLockedSet& b) {
+             const AlmostLockedSet& a, const CellSet& touching, const AlmostLockedSet& b) {
     const int shared = a.numbers & b.numbers;
-    if (countOf(shared) < 2 || (a.cells & b.touching).empty() || !(a.cells & b.cells).empty()) {
+    if (countOf(shared) < 2 || (b.cells & touching).empty() || !(a.cells & b.cells).empty()) {
         return false;
     }
     for (int xs = shared; xs != 0; xs &= xs - 1) {
@@ -156,8 +161,9 @@ bool findAlsXz(const Pencil& pencil, LadderStep& step) {
     LadderStep trial;
     int fewest = 2 * largestSet + 1;
     for (int i = 0; i < all.count && 2 * all.list[i].size < fewest; ++i) {
+        const CellSet touching = touchingOf(all.list[i]);
         for (int j = i + 1; j < all.count && all.list[i].size + all.list[j].size < fewest; ++j) {
-            if (tryPair(pencil, holders, trial, all.list[i], all.list[j])) {
+            if (tryPair(pencil, holders, trial, all.list[i], touching, all.list[j])) {
                 step = trial;
                 fewest = all.list[i].size + all.list[j].size;
             }
