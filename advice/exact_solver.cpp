@@ -492,9 +492,9 @@ Solutions countSolutionsWithin(const Grid& givens, int branchLimit) {
     // first share is far above what real puzzles take (42 at most on the shared ones), so they,
     // and any search within a limit below it, are searched once, as they always were.
     long long share = firstShare;
-    int spent = 0;
+    long long spent = 0; // a sum of searches, each within an int
     for (int attempt = 0;; ++attempt) {
-        const int limit = static_cast<int>(std::min<long long>(share, 0LL + branchLimit - spent));
+        const int limit = static_cast<int>(std::min(share, branchLimit - spent));
         if (attempt > 0) {
             startState(givens, state); // the last search left it changed
         }
@@ -506,7 +506,8 @@ Solutions countSolutionsWithin(const Grid& givens, int branchLimit) {
             solutions.count = found.count == 0   ? SolutionCount::none
                               : found.count == 1 ? SolutionCount::one
                                                  : SolutionCount::several;
-            solutions.branchPoints = spent;
+            solutions.branchPoints =
+                static_cast<int>(std::min<long long>(spent, std::numeric_limits<int>::max()));
             solutions.finished = finished;
             return solutions;
         }
