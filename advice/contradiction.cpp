@@ -23,8 +23,8 @@ struct Assumption {
 
     Pencil pencil;
     int held[unitCount]; // the numbers each unit holds
-    // Written when a candidate goes, so read only for those the pencil marks had before the
-    // assumption (not cleared for each assumption: that was a tenth of the search).
+    // Written when a candidate goes, and read only for those the pencil marks had before the
+    // assumption, so it is not cleared for each assumption.
     unsigned char removedBy[cellCount][boardSize + 1];
     // The cells that can hold each number, so that filling a cell visits only the peers that lose
     // its number instead of all twenty.
