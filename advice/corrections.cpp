@@ -10,9 +10,9 @@ namespace sudoku {
 namespace {
 
 // The search is bounded, so that naming a wrong given stays quick on any grid (under 5 ms on
-// the shared sets' slowest: 2.1 ms here). Most counts take a few dozen branch points; the few that
-// take more are mostly proofs that a grid has no completion, which name nothing. A count past its
-// share gives up, and names nothing either.
+// the shared sets' slowest: about 2.2 ms here). Most counts take a few dozen branch points; the few
+// that take more are mostly proofs that a grid has no completion, which name nothing. A count past
+// its share gives up, and names nothing either.
 constexpr int branchesPerCount = 400;
 constexpr int branchesInAll = 4000;
 

@@ -60,6 +60,11 @@ constexpr unsigned boxOfBand(int box) {
     return rowPart | rowPart << boardSize | rowPart << (2 * boardSize);
 }
 
+// A column's cells in a band's word, from the column's bit in a row.
+constexpr unsigned columnOfBand(unsigned column) {
+    return column | column << boardSize | column << (2 * boardSize);
+}
+
 // A search state, copied at every branch of the search.
 struct SearchState {
     unsigned possible[digitCount][bandCount]; // where each digit may still go
@@ -77,6 +82,11 @@ struct SearchState {
 
 // A value that no digit's places take: the places lie within a band's 27 bits.
 constexpr unsigned neverSwept = ~0U;
+
+// Whether a digit's places in the three bands are as they were.
+bool samePlaces(const unsigned (&places)[bandCount], const unsigned (&before)[bandCount]) {
+    return places[0] == before[0] && places[1] == before[1] && places[2] == before[2];
+}
 
 // What one step of propagation found.
 enum class Propagation { stuck, progressed, contradiction };
@@ -184,7 +194,7 @@ Propagation fillSinglePlacesInColumns(SearchState& state, int digit) {
     Propagation step = Propagation::stuck;
     for (unsigned singles = rows.single() & ~standing; singles != 0; singles &= singles - 1) {
         const unsigned column = 1U << std::countr_zero(singles);
-        const unsigned spread = column | column << boardSize | column << (2 * boardSize);
+        const unsigned spread = columnOfBand(column);
         for (int band = 0; band < bandCount; ++band) {
             if (const unsigned cell = possible[band] & spread; cell != 0) {
                 place(state, digit, {band, std::countr_zero(cell)});
@@ -202,7 +212,7 @@ Propagation fillSinglePlaces(SearchState& state) {
     for (int digit = 0; digit < digitCount; ++digit) {
         unsigned(&sweptAt)[bandCount] = state.sweptAt[digit];
         const unsigned(&possible)[bandCount] = state.possible[digit];
-        if (sweptAt[0] == possible[0] && sweptAt[1] == possible[1] && sweptAt[2] == possible[2]) {
+        if (samePlaces(possible, sweptAt)) {
             continue;
         }
         const Propagation inBands = fillSinglePlacesInBands(state, digit);
@@ -282,11 +292,6 @@ constexpr auto bandCellsOf = [] {
     return cells;
 }();
 
-// A column's cells in a band's word, from the column's bit in a row.
-constexpr unsigned columnOfBand(unsigned column) {
-    return column | column << boardSize | column << (2 * boardSize);
-}
-
 // Locked candidates of a digit in one band.
 unsigned lockInBand(unsigned possible) {
     const unsigned matrix = thirdsOfLine[possible & rowBits] |
@@ -320,8 +325,7 @@ Propagation lockCandidates(SearchState& state) {
     for (int digit = 0; digit < digitCount; ++digit) {
         unsigned(&possible)[bandCount] = state.possible[digit];
         unsigned(&lockedAt)[bandCount] = state.lockedAt[digit];
-        if (lockedAt[0] == possible[0] && lockedAt[1] == possible[1] &&
-            lockedAt[2] == possible[2]) {
+        if (samePlaces(possible, lockedAt)) {
             continue;
         }
         const unsigned before[bandCount] = {possible[0], possible[1], possible[2]};
@@ -329,7 +333,7 @@ Propagation lockCandidates(SearchState& state) {
             places = lockInBand(places);
         }
         lockInStacks(possible);
-        if (possible[0] != before[0] || possible[1] != before[1] || possible[2] != before[2]) {
+        if (!samePlaces(possible, before)) {
             progressed = true;
         } else {
             for (int band = 0; band < bandCount; ++band) {
