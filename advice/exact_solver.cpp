@@ -366,11 +366,16 @@ bool propagate(SearchState& state) {
     }
 }
 
+// An empty cell to branch on, and how many candidates it has.
+struct CellChoice {
+    BandCell cell;
+    int candidates;
+};
+
 // The empty cell to branch on: one with two candidates when there is one, otherwise the first
 // empty cell with the fewest.
-BandCell chooseCell(const SearchState& state) {
-    BandCell chosen{0, 0};
-    int fewest = digitCount + 1;
+CellChoice chooseCell(const SearchState& state) {
+    CellChoice chosen{{0, 0}, digitCount + 1};
     for (int b = 0; b < bandCount; ++b) {
         Tally<unsigned> digits;
         unsigned more = 0; // cells where three or more digits may go
@@ -379,7 +384,7 @@ BandCell chooseCell(const SearchState& state) {
             digits.add(places[b]);
         }
         if (const unsigned pairs = digits.twice & ~more; pairs != 0) {
-            return {b, std::countr_zero(pairs)};
+            return {{b, std::countr_zero(pairs)}, 2};
         }
         for (unsigned open = state.open[b]; open != 0; open &= open - 1) {
             const int at = std::countr_zero(open);
@@ -387,13 +392,50 @@ BandCell chooseCell(const SearchState& state) {
             for (const auto& places : state.possible) {
                 count += static_cast<int>(places[b] >> at & 1U);
             }
-            if (count < fewest) {
-                fewest = count;
-                chosen = {b, at};
+            if (count < chosen.candidates) {
+                chosen = {{b, at}, count};
             }
         }
     }
     return chosen;
+}
+
+// A digit's places in a row, column or box that lacks it: one of them must take it, so they
+// are the branches of a search as much as a cell's candidates are.
+struct UnitPlaces {
+    int digit = 0;
+    unsigned cells[bandCount] = {};
+    int count = digitCount + 1;
+};
+
+// Keeps a unit's places of a digit when they are fewer than the best so far. Units that hold
+// the digit have none left (and after the propagation no other unit has fewer than two).
+void keepFewer(UnitPlaces& best, int digit, unsigned inBand0, unsigned inBand1, unsigned inBand2) {
+    const int count = std::popcount(inBand0) + std::popcount(inBand1) + std::popcount(inBand2);
+    if (count >= 2 && count < best.count) {
+        best = {digit, {inBand0, inBand1, inBand2}, count};
+    }
+}
+
+// The digit and unit with the fewest places, two as soon as one is found.
+UnitPlaces fewestPlaces(const SearchState& state) {
+    UnitPlaces best;
+    for (int digit = 0; digit < digitCount && best.count > 2; ++digit) {
+        const unsigned(&possible)[bandCount] = state.possible[digit];
+        for (int k = 0; k < boxSize; ++k) {
+            for (const unsigned unit : {rowBits << (boardSize * k), boxOfBand(k)}) {
+                keepFewer(best, digit, possible[0] & unit, 0, 0);
+                keepFewer(best, digit, 0, possible[1] & unit, 0);
+                keepFewer(best, digit, 0, 0, possible[2] & unit);
+            }
+        }
+        for (unsigned column = 1; column <= (1U << (boardSize - 1)); column <<= 1) {
+            const unsigned spread = columnOfBand(column);
+            keepFewer(best, digit, possible[0] & spread, possible[1] & spread,
+                      possible[2] & spread);
+        }
+    }
+    return best;
 }
 
 // Writes a full state into a grid.
@@ -414,6 +456,7 @@ struct Completions {
     int branchPoints = 0;
     int branchLimit; // the search gives up past this many branch points
     int firstDigit;  // a branch tries the digits from this one on, round to it
+    bool byPlaces;   // a branch may be a digit's places in a unit as well as a cell's candidates
     Grid& first;
 };
 
@@ -431,7 +474,23 @@ void search(SearchState& state, Completions& found) {
     if (++found.branchPoints > found.branchLimit) {
         return;
     }
-    const BandCell at = chooseCell(state);
+    // Branch on the fewest choices: a cell's candidates, or, in a search by places, a digit's
+    // places in a unit when they are fewer.
+    const CellChoice choice = chooseCell(state);
+    if (found.byPlaces && choice.candidates > 2) {
+        if (const UnitPlaces unit = fewestPlaces(state); unit.count < choice.candidates) {
+            for (int band = 0; band < bandCount; ++band) {
+                for (unsigned cells = unit.cells[band]; cells != 0 && found.count < 2;
+                     cells &= cells - 1) {
+                    SearchState branch = state;
+                    place(branch, unit.digit, {band, std::countr_zero(cells)});
+                    search(branch, found);
+                }
+            }
+            return;
+        }
+    }
+    const BandCell at = choice.cell;
     for (int tried = 0, digit = found.firstDigit; tried < digitCount && found.count < 2;
          ++tried, digit = digit + 1 < digitCount ? digit + 1 : 0) {
         if ((state.possible[digit][at.band] >> at.bit & 1U) != 0) {
@@ -495,6 +554,10 @@ Solutions countSolutionsWithin(const Grid& givens, int branchLimit) {
     // share starts again with the digits in another order, each share four times the last. The
     // first share is far above what real puzzles take (42 at most on the shared ones), so they,
     // and any search within a limit below it, are searched once, as they always were.
+    // Every other search branches by places too: a sparse grid that no grid completes keeps
+    // four or five candidates in its cells where a digit has two places in a unit, and took 15
+    // million branch points by cells alone, 2,742 with places; a sparse grid with many
+    // completions finds two at once by cells, and may take 200,000 branch points by places.
     long long share = firstShare;
     long long spent = 0; // a sum of searches, each within an int
     for (int attempt = 0;; ++attempt) {
@@ -502,7 +565,8 @@ Solutions countSolutionsWithin(const Grid& givens, int branchLimit) {
         if (attempt > 0) {
             startState(givens, state); // the last search left it changed
         }
-        Completions found{0, 0, limit, attempt * orderStep % digitCount, solutions.solution};
+        Completions found{
+            0, 0, limit, attempt * orderStep % digitCount, attempt % 2 == 1, solutions.solution};
         search(state, found);
         const bool finished = found.count == 2 || found.branchPoints <= limit;
         spent += found.branchPoints;

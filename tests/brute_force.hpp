@@ -7,6 +7,14 @@
 
 #include <bit>
 
+// The counter is the fuzz targets' oracle: its branches say nothing of the code under test, and
+// their coverage hooks took most of the exact-solver target's time. (A clang attribute.)
+#if defined(__clang__)
+#define BRUTE_FORCE_UNTRACED __attribute__((no_sanitize("coverage")))
+#else
+#define BRUTE_FORCE_UNTRACED
+#endif
+
 namespace bruteforce {
 
 using sudoku::Grid;
@@ -48,42 +56,90 @@ struct Held {
     }
 };
 
-// Counts completions up to two by plain backtracking, trying first the empty cell with the
-// fewest allowed numbers. Each step of the search spends one of `budget`; once it is spent the
-// count means nothing, and the caller should not trust it.
-inline int count(Grid& grid, Held& held, long& budget) {
+// The cells of each row, column and box, as row * 9 + column.
+struct Units {
+    int cells[27][9];
+
+    constexpr Units() : cells{} {
+        for (int u = 0; u < 9; ++u) {
+            for (int k = 0; k < 9; ++k) {
+                cells[u][k] = u * 9 + k;                                        // row u
+                cells[9 + u][k] = k * 9 + u;                                    // column u
+                cells[18 + u][k] = (u / 3 * 3 + k / 3) * 9 + u % 3 * 3 + k % 3; // box u
+            }
+        }
+    }
+};
+
+// Counts completions up to two by plain backtracking. Each step branches on the fewest
+// choices: the empty cell with the fewest allowed numbers, or, when every cell allows two or
+// more, the number with the fewest places in a row, column or box that lacks it (so sparse
+// grids take thousands of steps rather than millions). Each step spends one of `budget`; once
+// it is spent the count means nothing, and the caller should not trust it.
+BRUTE_FORCE_UNTRACED inline int count(Grid& grid, Held& held, long& budget) {
     if (--budget < 0) {
         return 2;
     }
-    int bestRow = -1;
-    int bestColumn = -1;
+    static constexpr Units units;
+    int open[81];
+    int bestCell = -1;
     int fewest = 10;
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            if (grid[r][c] != 0) {
-                continue;
-            }
-            const int options = std::popcount(static_cast<unsigned>(held.open(r, c)));
-            if (options < fewest) {
-                fewest = options;
-                bestRow = r;
-                bestColumn = c;
-            }
+    for (int i = 0; i < 81; ++i) {
+        open[i] = grid[i / 9][i % 9] != 0 ? 0 : held.open(i / 9, i % 9);
+        const int options = std::popcount(static_cast<unsigned>(open[i]));
+        if (grid[i / 9][i % 9] == 0 && options < fewest) {
+            fewest = options;
+            bestCell = i;
         }
     }
-    if (bestRow < 0) {
+    if (bestCell < 0) {
         return 1;
     }
-    int found = 0;
-    const int open = held.open(bestRow, bestColumn);
-    for (int n = 1; n <= 9 && found < 2; ++n) {
-        if ((open >> n & 1) != 0) {
-            grid[bestRow][bestColumn] = n;
-            held.toggle(bestRow, bestColumn, n);
-            found += count(grid, held, budget);
-            held.toggle(bestRow, bestColumn, n);
-            grid[bestRow][bestColumn] = 0;
+    // The places of a number missing from a unit, when they are fewer than the best cell's
+    // numbers.
+    int bestUnit = -1;
+    int bestNumber = 0;
+    for (int u = 0; u < 27 && fewest > 1; ++u) {
+        int present = 0;
+        for (const int i : units.cells[u]) {
+            present |= 1 << grid[i / 9][i % 9];
         }
+        for (int n = 1; n <= 9; ++n) {
+            if ((present >> n & 1) != 0) {
+                continue;
+            }
+            int places = 0;
+            for (const int i : units.cells[u]) {
+                places += open[i] >> n & 1;
+            }
+            if (places < fewest) {
+                fewest = places;
+                bestUnit = u;
+                bestNumber = n;
+            }
+        }
+    }
+    // The branches: each (cell, number) the best cell or unit leaves.
+    int branchCell[9];
+    int branchNumber[9];
+    int branches = 0;
+    for (int k = 0; k < 9; ++k) {
+        const int i = bestUnit < 0 ? bestCell : units.cells[bestUnit][k];
+        const int n = bestUnit < 0 ? k + 1 : bestNumber;
+        if ((open[i] >> n & 1) != 0) {
+            branchCell[branches] = i;
+            branchNumber[branches++] = n;
+        }
+    }
+    int found = 0;
+    for (int b = 0; b < branches && found < 2; ++b) {
+        const int r = branchCell[b] / 9;
+        const int c = branchCell[b] % 9;
+        grid[r][c] = branchNumber[b];
+        held.toggle(r, c, branchNumber[b]);
+        found += count(grid, held, budget);
+        held.toggle(r, c, branchNumber[b]);
+        grid[r][c] = 0;
     }
     return found < 2 ? found : 2;
 }

@@ -96,6 +96,17 @@ TEST(ExactSolver, ASearchLostBelowAFirstChoiceStartsAgainInAnotherOrder) {
     EXPECT_GT(within.branchPoints, 400);
 }
 
+TEST(ExactSolver, ASparseGridThatNoGridCompletesIsProvedSoByPlaces) {
+    // Eighteen givens, no completion: every cell keeps four or more candidates where some digit
+    // has two places in a unit, and branching on cells alone took 15 million branch points.
+    const Grid sparse =
+        gridOf(".....7...9....2.....3..9.................3................5....5........23....795");
+    const sudoku::Solutions solutions = sudoku::countSolutions(sparse);
+    EXPECT_EQ(solutions.count, SolutionCount::none);
+    EXPECT_TRUE(solutions.finished);
+    EXPECT_LT(solutions.branchPoints, 10000);
+}
+
 TEST(ExactSolver, FindsTheKnownSolutionOfRealPuzzles) {
     for (const char* file : {PUZZLES_1000, HARD_17}) {
         for (const FixturePuzzle& known : loadFixture(file)) {
