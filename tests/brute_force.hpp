@@ -73,9 +73,10 @@ struct Units {
 
 // Counts completions up to two by plain backtracking. Each step branches on the fewest
 // choices: the empty cell with the fewest allowed numbers, or, when every cell allows two or
-// more, the number with the fewest places in a row, column or box that lacks it (so sparse
-// grids take thousands of steps rather than millions). Each step spends one of `budget`; once
-// it is spent the count means nothing, and the caller should not trust it.
+// more, the number with the fewest places in a row, column or box that lacks it (of the 607
+// grids of the exact-solver fuzz corpus, 9 take over 200,000 steps this way, 38 by cells
+// alone). Each step spends one of `budget`; once it is spent the count means nothing, and the
+// caller should not trust it.
 BRUTE_FORCE_UNTRACED inline int count(Grid& grid, Held& held, long& budget) {
     if (--budget < 0) {
         return 2;
