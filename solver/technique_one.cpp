@@ -25,18 +25,33 @@ void putFoundLine(TextWriter& trace, Cell cell, int number) {
     trace.commit(at + line.size());
 }
 
+// The box positions of the cells with a single candidate, as bits.
+int cellsWithOneCandidate(const int (&candidates)[boardSize]) {
+    int singles = 0;
+    for (int p = 0; p < boardSize; ++p) {
+        singles |= static_cast<int>(isSingle(candidates[p])) << p;
+    }
+    return singles;
+}
+
 } // namespace
 
 bool applyTechniqueOne(TextWriter& trace, WorkingGrid& work, int box) {
     // Fixed for the pass: cells filled during it do not shrink the needed numbers.
     const int needed = work.surveyBox(trace, box, "\ttechnique 1\n");
 
-    // Only the last cell's outcome survives the loop: the pass reports on the bottom-right
-    // cell alone (a fixed rule, see docs/design.md).
     int candidates[boardSize];
     work.candidatesOfBox(needed, box, candidates);
+    const int singles = cellsWithOneCandidate(candidates);
+    if (singles == 0) {
+        return false;
+    }
+
+    // Only the last cell's outcome survives the loop: the pass reports on the bottom-right
+    // cell alone (a fixed rule, see docs/design.md). The cells before the first single are
+    // passed over, as a fill changes only the cells after it.
     bool filled = false;
-    for (int p = 0; p < boardSize; ++p) {
+    for (int p = lowestMember(singles); p < boardSize; ++p) {
         filled = isSingle(candidates[p]);
         if (filled) {
             const Cell cell = cellOfBox(box, p);
