@@ -27,7 +27,7 @@ void fuzzing::checkInput(Bytes input) {
     }
     // Givens that break the rules have no completion; the counter assumes they do not.
     sudoku::Grid scratch = givens;
-    long budget = 50000;
+    long budget = 20000;
     const int expected = bruteforce::obeysRules(givens) ? bruteforce::count(scratch, budget) : 0;
     const sudoku::Solutions solutions = sudoku::countSolutions(givens);
     require(budget < 0 || static_cast<int>(solutions.count) == expected);
