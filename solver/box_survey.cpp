@@ -3,6 +3,7 @@
 #include "board/number_sets.hpp"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <string_view>
 
@@ -89,10 +90,11 @@ char* putNeededList(char* at, int needed) {
 
 } // namespace
 
-char* putSurvey(char* at, const Grid& grid, int box, int& needed) {
+char* putSurvey(char* at, const Grid& grid, int box, SurveyFacts& facts) {
     char* const numbersList = putTitle(at, numbersTitle, box);
     at = numbersList;
     int held = 0;    // bit 0 for an empty cell or a value outside 1 to 9, dropped below
+    int filled = 0;  // the box positions of the digits 1 to 9
     int unusual = 0; // not 0 when some value lies outside 0 to 9
     const BoxBounds bounds = boxBounds(box);
     for (int i = 0; i < boxSize; ++i) {
@@ -102,6 +104,7 @@ char* putSurvey(char* at, const Grid& grid, int box, int& needed) {
             const int digit = static_cast<unsigned>(value) <= 9U ? value : 0;
             unusual |= digit ^ value;
             held |= 1 << digit;
+            filled |= (digit != 0 ? 1 : 0) << (i * boxSize + j);
             at = putDigitEntry(at, digit);
         }
     }
@@ -117,8 +120,52 @@ char* putSurvey(char* at, const Grid& grid, int box, int& needed) {
         }
     }
     at = putTitle(put(at, "\n\n"), neededTitle, box);
-    needed = allNumbers & ~held;
-    return put(putNeededList(at, needed), "\n\n");
+    facts.needed = allNumbers & ~held;
+    facts.digitCells = unusual != 0 ? -1 : filled;
+    return put(putNeededList(at, facts.needed), "\n\n");
+}
+
+namespace {
+
+// How far into the list of a box of digits the entries of the filled positions in a set reach:
+// three characters each. A table, as the release build may not assume a population-count
+// instruction.
+constexpr auto entriesLength = [] {
+    std::array<unsigned char, 1 << boardSize> lengths{};
+    for (std::size_t set = 0; set < lengths.size(); ++set) {
+        lengths[set] = static_cast<unsigned char>(3 * std::popcount(set));
+    }
+    return lengths;
+}();
+
+// The most text that moves when an entry goes in: eight entries, the blank line and the needed
+// title line. Moved as a block of fixed size, which takes no call.
+constexpr int movedRoom = 64;
+static_assert(8 * 3 + 2 + static_cast<int>(neededTitle.size()) + 2 <= movedRoom);
+static_assert(static_cast<int>(numbersTitle.size()) + 2 + 3 + movedRoom <= surveyTextRoom);
+
+} // namespace
+
+char* patchSurvey(char* survey, SurveyFacts& facts, int position, int number) {
+    // The title line is as long for every box (its number is one digit), and every entry of a
+    // box of digits takes three characters.
+    constexpr int listStart = static_cast<int>(numbersTitle.size()) + 2;
+    constexpr int entryLength = 3;
+    constexpr int neededListFromEntriesEnd = 2 + static_cast<int>(neededTitle.size()) + 2;
+    const int filled = facts.digitCells;
+    const int entriesEnd = listStart + entriesLength[static_cast<std::size_t>(filled)];
+    const int entryAt =
+        listStart + entriesLength[static_cast<std::size_t>(filled & ((1 << position) - 1))];
+    // The later entries, the blank line and the needed title move along by one entry.
+    char* const at = survey + entryAt;
+    char moved[movedRoom];
+    std::memcpy(moved, at, sizeof moved);
+    std::memcpy(at + entryLength, moved, sizeof moved);
+    std::memcpy(at, digitEntries[static_cast<std::size_t>(number)].text, entryLength);
+    facts.needed &= ~numberBit(number);
+    facts.digitCells |= 1 << position;
+    char* const neededList = survey + entriesEnd + entryLength + neededListFromEntriesEnd;
+    return put(putNeededList(neededList, facts.needed), "\n\n");
 }
 
 } // namespace sudoku

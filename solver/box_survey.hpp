@@ -12,9 +12,22 @@ namespace sudoku {
 // spare character past the end.
 constexpr int surveyTextRoom = 20 + 27 + 2 * (1 + 1 + boardSize * (maxDecimalLength + 2) + 2) + 1;
 
+// What a survey finds besides its text.
+struct SurveyFacts {
+    int needed;     // the box's needed numbers, as a number set
+    int digitCells; // the box positions holding 1 to 9 (bit p for position p), or -1 when some
+                    // cell holds a value outside 0 to 9, whose entry is longer than a digit's
+};
+
 // Puts the box's survey text at `at` and returns its end: the "numbers in box" list (its
 // non-zero values in box position order, repeats and all), then the "needed numbers for box"
-// list (1 to 9 absent from it, ascending). Sets `needed` to the needed numbers as a number set.
-char* putSurvey(char* at, const Grid& grid, int box, int& needed);
+// list (1 to 9 absent from it, ascending).
+char* putSurvey(char* at, const Grid& grid, int box, SurveyFacts& facts);
+
+// Changes a survey that putSurvey put for a box of digits (facts.digitCells not -1) into the
+// survey after its empty cell at `position` takes `number` (1 to 9): the entry goes in its
+// place in the list and the needed list is put anew. Returns the new end; the text and facts
+// are what putSurvey would give, at a quarter of the cost.
+char* patchSurvey(char* survey, SurveyFacts& facts, int position, int number);
 
 } // namespace sudoku

@@ -29,18 +29,30 @@ int WorkingGrid::surveyBox(TextWriter& trace, int box, std::string_view title) {
     SurveyRecord& record = surveys_[box];
     char* const survey = record.text + titleRoom;
     if (record.textLength == 0) {
-        const char* const end = putSurvey(survey, grid_, box, record.needed);
+        const char* const end = putSurvey(survey, grid_, box, record.facts);
         record.textLength = static_cast<int>(end - survey);
     }
     const auto surveyLength = static_cast<std::size_t>(record.textLength);
     if (title.size() > static_cast<std::size_t>(titleRoom)) {
         trace << title << std::string_view(survey, surveyLength); // no room in front
-        return record.needed;
+        return record.facts.needed;
     }
     char* const start = survey - title.size();
     std::memcpy(start, title.data(), title.size());
     trace.appendWithin<titledSurveySpan>(start, title.size() + surveyLength);
-    return record.needed;
+    return record.facts.needed;
+}
+
+void WorkingGrid::updateSurvey(Cell cell, int number) {
+    SurveyRecord& record = surveys_[boxOf(cell)];
+    if (record.textLength == 0 || record.facts.digitCells < 0) {
+        record.textLength = 0;
+        return;
+    }
+    const int position = cell.row % boxSize * boxSize + cell.column % boxSize;
+    char* const survey = record.text + titleRoom;
+    const char* const end = patchSurvey(survey, record.facts, position, number);
+    record.textLength = static_cast<int>(end - survey);
 }
 
 } // namespace sudoku

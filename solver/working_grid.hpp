@@ -52,7 +52,7 @@ class WorkingGrid {
         grid_[cell.row][cell.column] = number;
         rowNumbers_[cell.row] |= numberBit(number);
         columnNumbers_[cell.column] |= numberBit(number);
-        surveys_[boxOf(cell)].textLength = 0;
+        updateSurvey(cell, number);
         const int band = cell.row / boxSize * boxSize;
         const int stack = cell.column / boxSize;
         for (int k = 0; k < boxSize; ++k) {
@@ -85,12 +85,17 @@ class WorkingGrid {
         }
     }
 
-    // The last survey of a box, good while the box is unchanged.
+    // The last survey of a box, kept as the box changes.
     struct SurveyRecord {
-        int needed = 0;
+        SurveyFacts facts{};
         int textLength = 0;                    // 0 when there is none
         char text[titleRoom + surveyTextRoom]; // the survey from text[titleRoom]
     };
+
+    // Brings a box's survey record up to date once a cell of the box has taken a number: the
+    // text is patched where the box holds digits alone, as in every puzzle, and is otherwise
+    // put again at the next survey.
+    void updateSurvey(Cell cell, int number);
 
     Grid& grid_;
     int rowNumbers_[boardSize] = {};

@@ -114,6 +114,10 @@ TEST(WorkingGrid, ASurveyFromTheRecordMatchesAFreshOneWhateverWasFilled) {
         {"the other box after a fill elsewhere", -1, 0, 0, 4},
         {"a fill in the other box", 4, 4, 3, 4},
         {"the first box, changed before its last survey", 0, 1, 1, 0},
+        {"a fill in the first box while another is surveyed", 1, 0, 2, 4},
+        {"an earlier cell of the first box filled too", 0, 0, 7, 0},
+        {"the last cell of the first box filled", 2, 1, 8, 4},
+        {"a number the first box holds already", 1, 2, 7, 0},
         {"a box of unusual values", -1, 0, 0, 8},
         {"that box after a fill", 7, 7, 5, 8},
     };
