@@ -40,12 +40,13 @@ bool applyTechniqueOne(TextWriter& trace, WorkingGrid& work, int box) {
     // Fixed for the pass: cells filled during it do not shrink the needed numbers.
     const int needed = work.surveyBox(trace, box, "\ttechnique 1\n");
 
-    int candidates[boardSize];
-    work.candidatesOfBox(needed, box, candidates);
-    const int singles = cellsWithOneCandidate(candidates);
+    const int(&known)[boardSize] = work.candidatesOfBox(needed, box);
+    const int singles = cellsWithOneCandidate(known);
     if (singles == 0) {
         return false;
     }
+    int candidates[boardSize];
+    std::memcpy(candidates, known, sizeof candidates);
 
     // Only the last cell's outcome survives the loop: the pass reports on the bottom-right
     // cell alone (a fixed rule, see docs/design.md). The cells before the first single are

@@ -2,6 +2,8 @@
 
 #include "board/number_sets.hpp"
 
+#include <cstring>
+
 namespace sudoku {
 
 namespace {
@@ -36,25 +38,27 @@ bool applyTechniqueTwo(TextWriter& trace, WorkingGrid& work, int box) {
 
     // Placing a number fills its cell but leaves every other number's rows and columns as they
     // were, so the candidates found now hold for the whole pass once a filled cell is taken out.
+    const BoxCandidates& known = work.candidatesOfBox(needed, box);
+    int toPlace = numbersWithOnePlace(known); // all needed numbers, as the candidates are
+    if (toPlace == 0) {
+        return false; // as most passes do
+    }
     BoxCandidates candidates;
-    work.candidatesOfBox(needed, box, candidates);
+    std::memcpy(candidates, known, sizeof candidates);
 
     // The needed numbers are examined in ascending order, but only those with a single place
     // change anything, so each turn of this loop goes straight to the next of them. The pass
     // reports on the last needed number alone (a fixed rule, see docs/design.md).
     bool placedLast = false;
     int unexamined = needed;
-    for (;;) {
-        const int toPlace = numbersWithOnePlace(candidates) & unexamined;
-        if (toPlace == 0) {
-            break;
-        }
+    while (toPlace != 0) {
         const int number = lowestMember(toPlace);
         const int position = onlyPlaceOf(candidates, number);
         work.fillCell(cellOfBox(box, position), number);
         candidates[position] = 0;
         unexamined &= ~((numberBit(number) << 1) - 1); // the numbers above it are left
         placedLast = unexamined == 0;
+        toPlace = numbersWithOnePlace(candidates) & unexamined;
     }
     return placedLast;
 }

@@ -37,14 +37,15 @@ class WorkingGrid {
     // none for a filled cell, otherwise those that neither its row nor its column holds. The
     // nine at once, each row's set taken once: asked cell by cell, they took a third of the
     // rounds' time. They are kept until a cell of the box's band or stack is filled: most passes
-    // ask what the pass before them on the box asked, and then get it with one copy.
-    void candidatesOfBox(int numbers, int box, int (&candidates)[boardSize]) {
+    // ask what the pass before them on the box asked, and most find nothing to fill in them.
+    // Good until the next fill: a pass that fills copies them first.
+    const int (&candidatesOfBox(int numbers, int box))[boardSize] {
         KnownCandidates& known = candidates_[box];
         if (known.numbers != numbers) {
             findCandidatesOfBox(numbers, box, known.cells);
             known.numbers = numbers;
         }
-        std::memcpy(candidates, known.cells, sizeof candidates);
+        return known.cells;
     }
 
     // Stores a number 1 to 9 in an empty cell.

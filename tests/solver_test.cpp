@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -145,6 +147,12 @@ TEST(WorkingGrid, ASurveyFromTheRecordMatchesAFreshOneWhateverWasFilled) {
     EXPECT_EQ(out.str(), longTitle + surveyAfresh(grid, 8).text);
 }
 
+// The working grid's candidates of a box, copied.
+void candidatesOf(sudoku::WorkingGrid& work, int numbers, int box, int (&cells)[9]) {
+    const int(&known)[9] = work.candidatesOfBox(numbers, box);
+    std::copy(std::begin(known), std::end(known), std::begin(cells));
+}
+
 TEST(WorkingGrid, CandidatesAreTheNumbersTheRowAndColumnLeaveOpen) {
     Grid grid{};
     grid[0] = {0, 2, 0, 0, 0, 0, 0, 0, 12};
@@ -153,25 +161,25 @@ TEST(WorkingGrid, CandidatesAreTheNumbersTheRowAndColumnLeaveOpen) {
     sudoku::WorkingGrid work(grid);
     const int all = sudoku::allNumbers;
     int box[9];
-    work.candidatesOfBox(all, 0, box);
+    candidatesOf(work, all, 0, box);
     EXPECT_EQ(box[0], all & ~(1 << 2) & ~(1 << 3)) << "A1";
     EXPECT_EQ(box[1], 0) << "a filled cell has no candidates";
     EXPECT_EQ(box[8], all) << "C3: the 2 in its box is in neither its row nor its column";
-    work.candidatesOfBox(1 << 2 | 1 << 7, 0, box);
+    candidatesOf(work, 1 << 2 | 1 << 7, 0, box);
     EXPECT_EQ(box[0], 1 << 7) << "only among the numbers asked";
-    work.candidatesOfBox(all, 3, box);
+    candidatesOf(work, all, 3, box);
     EXPECT_EQ(box[3], all & ~(1 << 3)) << "E1 before";
-    work.candidatesOfBox(all, 1, box);
+    candidatesOf(work, all, 1, box);
     EXPECT_EQ(box[1], all & ~(1 << 2)) << "A5 before";
-    work.candidatesOfBox(all, 2, box);
+    candidatesOf(work, all, 2, box);
     EXPECT_EQ(box[0], all & ~(1 << 2)) << "A7";
     // A fill in box 5 changes the candidates of the boxes of its band and stack alone.
     work.fillCell({4, 4}, 7);
-    work.candidatesOfBox(all, 2, box);
+    candidatesOf(work, all, 2, box);
     EXPECT_EQ(box[0], all & ~(1 << 2)) << "A7 after";
-    work.candidatesOfBox(all, 3, box);
+    candidatesOf(work, all, 3, box);
     EXPECT_EQ(box[3], all & ~(1 << 3) & ~(1 << 7)) << "E1";
-    work.candidatesOfBox(all, 1, box);
+    candidatesOf(work, all, 1, box);
     EXPECT_EQ(box[1], all & ~(1 << 2) & ~(1 << 7)) << "A5";
     EXPECT_EQ(grid[4][4], 7) << "the working grid fills the caller's grid";
 }
