@@ -2,6 +2,7 @@
 
 #include "board/number_sets.hpp"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -24,6 +25,19 @@ void putFoundLine(TextWriter& trace, Cell cell, int number) {
     at[numberAt] = static_cast<char>('0' + number);
     trace.commit(at + line.size());
 }
+
+// The box positions after each position that share its row or its column, as bits.
+constexpr auto laterLineMates = [] {
+    std::array<int, boardSize> mates{};
+    for (int p = 0; p < boardSize; ++p) {
+        for (int q = p + 1; q < boardSize; ++q) {
+            if (q / boxSize == p / boxSize || q % boxSize == p % boxSize) {
+                mates[static_cast<std::size_t>(p)] |= 1 << q;
+            }
+        }
+    }
+    return mates;
+}();
 
 // The box positions of the cells with a single candidate, as bits.
 int cellsWithOneCandidate(const int (&candidates)[boardSize]) {
@@ -63,10 +77,8 @@ bool applyTechniqueOne(TextWriter& trace, WorkingGrid& work, int box) {
             putFoundLine(trace, cell, number);
             // The later cells of its row and column lose the number, as their row or column
             // now holds it; the needed numbers stay as they were for the pass.
-            for (int q = p + 1; q < boardSize; ++q) {
-                if (q / boxSize == p / boxSize || q % boxSize == p % boxSize) {
-                    candidates[q] &= ~numberBit(number);
-                }
+            for (int q = laterLineMates[static_cast<std::size_t>(p)]; q != 0; q &= q - 1) {
+                candidates[lowestMember(q)] &= ~numberBit(number);
             }
         }
     }
