@@ -36,8 +36,8 @@ class WorkingGrid {
     // The candidates among `numbers` (a number set) of each cell of a box, by box position:
     // none for a filled cell, otherwise those that neither its row nor its column holds. The
     // nine at once, each row's set taken once: asked cell by cell, they took a third of the
-    // rounds' time. They are kept until a cell of the box's band or stack is filled: most passes
-    // ask what the pass before them on the box asked, and most find nothing to fill in them.
+    // rounds' time. They are kept, and changed as cells are filled: most passes ask what the
+    // pass before them on the box asked, and most find nothing to fill in them.
     // Good until the next fill: a pass that fills copies them first.
     const int (&candidatesOfBox(int numbers, int box))[boardSize] {
         KnownCandidates& known = candidates_[box];
@@ -54,20 +54,15 @@ class WorkingGrid {
         rowNumbers_[cell.row] |= numberBit(number);
         columnNumbers_[cell.column] |= numberBit(number);
         updateSurvey(cell, number);
-        const int band = cell.row / boxSize * boxSize;
-        const int stack = cell.column / boxSize;
-        for (int k = 0; k < boxSize; ++k) {
-            candidates_[band + k].numbers = stale;
-            candidates_[stack + k * boxSize].numbers = stale;
-        }
+        updateCandidates(cell, number);
         --emptyCells_;
     }
 
   private:
-    // The candidates of a box's cells among `numbers`; `stale` when they must be found again.
+    // The candidates of a box's cells among `numbers`; `stale` before they are first found.
     struct KnownCandidates {
         int numbers = stale;
-        int cells[boardSize];
+        int cells[boardSize] = {};
     };
     // No number set: the sets lie within bits 1 to 9.
     static constexpr int stale = -1;
@@ -84,6 +79,31 @@ class WorkingGrid {
                     open & ~columnNumbers_[column] & -static_cast<int>(grid_[row][column] == 0);
             }
         }
+    }
+
+    // Takes a filled cell's number from the kept candidates it changes: those of the cells of
+    // its row and of its column, and of its box, where it is needed no more. (Found again
+    // instead, the candidates of the five boxes of its band and stack took twice as long.)
+    void updateCandidates(Cell cell, int number) {
+        const int gone = ~numberBit(number);
+        const int rowInBox = cell.row % boxSize;
+        const int columnInBox = cell.column % boxSize;
+        for (int k = 0; k < boxSize; ++k) {
+            KnownCandidates& inBand = candidates_[cell.row / boxSize * boxSize + k];
+            KnownCandidates& inStack = candidates_[k * boxSize + cell.column / boxSize];
+            for (int j = 0; j < boxSize; ++j) {
+                inBand.cells[rowInBox * boxSize + j] &= gone;
+                inStack.cells[j * boxSize + columnInBox] &= gone;
+            }
+        }
+        KnownCandidates& own = candidates_[boxOf(cell)];
+        if (own.numbers != stale) {
+            own.numbers &= gone;
+        }
+        for (int& candidates : own.cells) {
+            candidates &= gone;
+        }
+        own.cells[rowInBox * boxSize + columnInBox] = 0;
     }
 
     // The last survey of a box, kept as the box changes.

@@ -184,6 +184,41 @@ TEST(WorkingGrid, CandidatesAreTheNumbersTheRowAndColumnLeaveOpen) {
     EXPECT_EQ(grid[4][4], 7) << "the working grid fills the caller's grid";
 }
 
+TEST(WorkingGrid, KeptCandidatesStayThoseOfTheGridAsCellsAreFilled) {
+    // Cells of real puzzles filled from their solutions in a scattered order; after each fill,
+    // every box's candidates among its needed numbers, kept since earlier fills, are those a
+    // working grid made afresh finds.
+    int puzzlesTried = 0;
+    for (const FixturePuzzle& puzzle : loadFixture()) {
+        if (++puzzlesTried > 20) {
+            break;
+        }
+        Grid grid = gridOf(puzzle.givens);
+        sudoku::WorkingGrid work(grid);
+        for (int step = 0; step < 81; ++step) {
+            const int cell = step * 37 % 81; // 37 and 81 share no factor: every cell once
+            if (grid[cell / 9][cell % 9] == 0) {
+                work.fillCell({cell / 9, cell % 9}, puzzle.solution[cell] - '0');
+            }
+            for (int box = 0; box < 9; ++box) {
+                int held = 0;
+                for (int p = 0; p < 9; ++p) {
+                    held |= 1 << grid[box / 3 * 3 + p / 3][box % 3 * 3 + p % 3];
+                }
+                const int needed = sudoku::allNumbers & ~held;
+                Grid copy = grid;
+                sudoku::WorkingGrid fresh(copy);
+                int kept[9];
+                int expected[9];
+                candidatesOf(work, needed, box, kept);
+                candidatesOf(fresh, needed, box, expected);
+                ASSERT_TRUE(std::equal(std::begin(kept), std::end(kept), std::begin(expected)))
+                    << puzzle.givens << " step " << step << " box " << box;
+            }
+        }
+    }
+}
+
 // One pass of a technique on a grid, its trace written to `out`.
 bool applyTechniqueOne(TextCapture& out, Grid& grid, int box) {
     sudoku::WorkingGrid work(grid);
