@@ -475,10 +475,10 @@ void search(SearchState& state, Completions& found) {
         return;
     }
     // Branch on the fewest choices: a cell's candidates, or, in a search by places, a digit's
-    // places in a unit when they are fewer.
+    // places in a unit when they are as few.
     const CellChoice choice = chooseCell(state);
-    if (found.byPlaces && choice.candidates > 2) {
-        if (const UnitPlaces unit = fewestPlaces(state); unit.count < choice.candidates) {
+    if (found.byPlaces) {
+        if (const UnitPlaces unit = fewestPlaces(state); unit.count <= choice.candidates) {
             for (int band = 0; band < bandCount; ++band) {
                 for (unsigned cells = unit.cells[band]; cells != 0 && found.count < 2;
                      cells &= cells - 1) {
@@ -554,10 +554,11 @@ Solutions countSolutionsWithin(const Grid& givens, int branchLimit) {
     // share starts again with the digits in another order, each share four times the last. The
     // first share is far above what real puzzles take (42 at most on the shared ones), so they,
     // and any search within a limit below it, are searched once, as they always were.
-    // Every other search branches by places too: a sparse grid that no grid completes keeps
-    // four or five candidates in its cells where a digit has two places in a unit, and took 15
-    // million branch points by cells alone, 2,742 with places; a sparse grid with many
-    // completions finds two at once by cells, and may take 200,000 branch points by places.
+    // Every search after the first branches by places as well, a digit's places in a unit
+    // taken before a cell's candidates when they are as few: a sparse grid that no grid
+    // completes keeps four or five candidates in its cells where a digit has two places, and
+    // took 15 million branch points by cells alone, 2,756 so; over 55 such grids the fuzzer
+    // found, places taken only when fewer than a cell's candidates took six times as many.
     long long share = firstShare;
     long long spent = 0; // a sum of searches, each within an int
     for (int attempt = 0;; ++attempt) {
@@ -566,7 +567,7 @@ Solutions countSolutionsWithin(const Grid& givens, int branchLimit) {
             startState(givens, state); // the last search left it changed
         }
         Completions found{
-            0, 0, limit, attempt * orderStep % digitCount, attempt % 2 == 1, solutions.solution};
+            0, 0, limit, attempt * orderStep % digitCount, attempt > 0, solutions.solution};
         search(state, found);
         const bool finished = found.count == 2 || found.branchPoints <= limit;
         spent += found.branchPoints;
