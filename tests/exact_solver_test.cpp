@@ -96,15 +96,18 @@ TEST(ExactSolver, ASearchLostBelowAFirstChoiceStartsAgainInAnotherOrder) {
     EXPECT_GT(within.branchPoints, 400);
 }
 
-TEST(ExactSolver, ASparseGridThatNoGridCompletesIsProvedSoByPlaces) {
-    // Eighteen givens, no completion: every cell keeps four or more candidates where some digit
-    // has two places in a unit, and branching on cells alone took 15 million branch points.
-    const Grid sparse =
-        gridOf(".....7...9....2.....3..9.................3................5....5........23....795");
-    const sudoku::Solutions solutions = sudoku::countSolutions(sparse);
-    EXPECT_EQ(solutions.count, SolutionCount::none);
-    EXPECT_TRUE(solutions.finished);
-    EXPECT_LT(solutions.branchPoints, 10000);
+TEST(ExactSolver, SparseGridsThatNoGridCompletesAreProvedSoByPlaces) {
+    // Few givens, no completion: every cell keeps four or more candidates where some digit has
+    // two places in a unit. Branching on cells alone took 15 million branch points on the
+    // first; taking places only when fewer than a cell's candidates, 4.5 million on the second.
+    for (const char* givens :
+         {".....7...9....2.....3..9.................3................5....5........23....795",
+          ".....7...9....2....8...92........4.8.....3................5....5........23....795"}) {
+        const sudoku::Solutions solutions = sudoku::countSolutions(gridOf(givens));
+        EXPECT_EQ(solutions.count, SolutionCount::none) << givens;
+        EXPECT_TRUE(solutions.finished) << givens;
+        EXPECT_LT(solutions.branchPoints, 10000) << givens;
+    }
 }
 
 TEST(ExactSolver, FindsTheKnownSolutionOfRealPuzzles) {
