@@ -58,9 +58,9 @@ struct Held {
 
 // The cells of each row, column and box, as row * 9 + column.
 struct Units {
-    int cells[27][9];
+    int cells[27][9] = {};
 
-    constexpr Units() : cells{} {
+    constexpr Units() {
         for (int u = 0; u < 9; ++u) {
             for (int k = 0; k < 9; ++k) {
                 cells[u][k] = u * 9 + k;                                        // row u
