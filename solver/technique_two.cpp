@@ -22,7 +22,7 @@ int numbersWithOnePlace(const BoxCandidates& candidates) {
 }
 
 // The box position of the one cell that could take the number (the last one, when no earlier
-// one can). The first found ends the search: a pass places a number in 4.5 looks on average.
+// one can). The search ends at the first found, rather than look at all nine.
 int onlyPlaceOf(const BoxCandidates& candidates, int number) {
     int p = 0;
     while (p < boardSize - 1 && (candidates[p] >> number & 1) == 0) {
