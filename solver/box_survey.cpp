@@ -142,7 +142,8 @@ constexpr auto entriesLength = [] {
 // title line. Moved as a block of fixed size, which takes no call.
 constexpr int movedRoom = 64;
 static_assert(8 * 3 + 2 + static_cast<int>(neededTitle.size()) + 2 <= movedRoom);
-static_assert(static_cast<int>(numbersTitle.size()) + 2 + 3 + movedRoom <= surveyTextRoom);
+// The block starts at most eight entries into the list and lands one entry on.
+static_assert(static_cast<int>(numbersTitle.size()) + 2 + 8 * 3 + 3 + movedRoom <= surveyTextRoom);
 
 } // namespace
 
