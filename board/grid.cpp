@@ -18,4 +18,15 @@ void clearGrid(Grid& grid) {
     }
 }
 
+bool isEmpty(const Grid& grid) {
+    for (const auto& row : grid) {
+        for (const int value : row) {
+            if (value != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace sudoku

@@ -70,4 +70,7 @@ int rowOfLetter(char letter);
 // Empties every cell.
 void clearGrid(Grid& grid);
 
+// Whether every cell is empty.
+bool isEmpty(const Grid& grid);
+
 } // namespace sudoku

@@ -39,6 +39,10 @@ int skipBlanks(std::streambuf& in) {
     return ch;
 }
 
+// How much of what was typed a notice quotes, and how a quote cut short ends.
+constexpr int quotedLength = 24;
+constexpr std::string_view quoteCut = "[...]";
+
 // The start of an unreadable token, kept short and printable for the report.
 class TokenExcerpt {
   public:
@@ -61,8 +65,15 @@ class TokenExcerpt {
     // Whether nothing but blanks was added.
     [[nodiscard]] bool blank() const { return blank_; }
 
-    // Prints the excerpt with bytes outside printable ASCII as \xNN.
+    // Prints the excerpt with bytes outside printable ASCII as \xNN: in a note, as what was
+    // typed is quoted (cut with [...]); in a stop report, cut with three dots as it always was.
     void printTo(Notice& out) const {
+        out << Printable{std::string_view(text_, static_cast<std::size_t>(length_))};
+        if (cut_) {
+            out << quoteCut;
+        }
+    }
+    void printToStopReport(Notice& out) const {
         out << Printable{std::string_view(text_, static_cast<std::size_t>(length_))};
         if (cut_) {
             out << "...";
@@ -70,7 +81,7 @@ class TokenExcerpt {
     }
 
   private:
-    static constexpr int capacity = 24;
+    static constexpr int capacity = quotedLength;
     char text_[capacity] = {};
     int length_ = 0;
     bool cut_ = false;
@@ -127,7 +138,7 @@ void reportUnreadable(Console& console, const TokenExcerpt& excerpt, std::string
     console.out << '\n';
     Notice notice(console);
     notice << "sudoku-helper: could not read \"";
-    excerpt.printTo(notice);
+    excerpt.printToStopReport(notice);
     notice << "\" as " << expected << " while waiting for " << awaited << '\n';
 }
 
@@ -222,6 +233,15 @@ Notice& Notice::operator<<(Printable text) {
     return *this;
 }
 
+Notice& operator<<(Notice& notice, Quoted quoted) {
+    const auto shown = std::min(quoted.text.size(), static_cast<std::size_t>(quotedLength));
+    notice << Printable{quoted.text.substr(0, shown)};
+    if (shown < quoted.text.size()) {
+        notice << quoteCut;
+    }
+    return notice;
+}
+
 bool inputFailed(const Console& console) {
     return console.source != nullptr && console.source->readError() != 0;
 }
@@ -249,6 +269,22 @@ std::optional<char> takeOrStop(Console& console, std::string_view awaited) {
     return std::nullopt;
 }
 
+// Whether a letter comes next on the line, as far as the terminal has handed it over.
+bool letterFollows(std::streambuf& in) {
+    if (in.in_avail() <= 0) {
+        return false;
+    }
+    const int ch = in.sgetc();
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
+
+// The note on an answer taken from the start of a longer line: its start, then the line, then
+// its end.
+void printTook(Notice& notice, char answer) {
+    notice << "sudoku-helper: took " << Printable{std::string_view(&answer, 1)} << " from \"";
+}
+constexpr std::string_view tookEnd = "\" and skipped the rest of the line\n";
+
 // An answer and the rest of its line, in a notice.
 void printLine(Notice& notice, char answer, const TokenExcerpt& rest) {
     notice << Printable{std::string_view(&answer, 1)};
@@ -265,7 +301,8 @@ std::optional<char> readAnswer(Console& console, const Question& question) {
         }
         const bool taken =
             question.answers.empty() || question.answers.find(*answer) != std::string_view::npos;
-        if (taken && question.keepsLine) {
+        // A word ("rows") answers by its first letter; the rest of it is no part of the line.
+        if (taken && question.keepsLine && !letterFollows(*console.in.rdbuf())) {
             return answer;
         }
         TokenExcerpt rest;
@@ -275,16 +312,50 @@ std::optional<char> readAnswer(Console& console, const Question& question) {
         }
         Notice notice(console);
         if (taken) {
-            notice << "sudoku-helper: took " << Printable{std::string_view(&*answer, 1)}
-                   << " from \"";
+            printTook(notice, *answer);
             printLine(notice, *answer, rest);
-            notice << "\" and skipped the rest of the line\n";
+            notice << tookEnd;
             return answer;
         }
         notice << "sudoku-helper: skipped \"";
         printLine(notice, *answer, rest);
         notice << "\": " << question.takes << '\n';
     }
+}
+
+void noteTakenAnswer(Console& console, std::string_view line) {
+    Notice notice(console);
+    printTook(notice, line.empty() ? ' ' : line[0]);
+    notice << Quoted{line} << tookEnd;
+}
+
+bool readLine(Console& console, std::string_view awaited, TypedLine& line) {
+    if (stopOnFailedOutput(console)) {
+        return false;
+    }
+    std::streambuf& in = *console.in.rdbuf();
+    if (skipBlanks(in) == endOfInput) {
+        reportEndOfInput(console, awaited);
+        return false;
+    }
+    line.length_ = 0;
+    line.tooLong_ = false;
+    // The first character is in the buffer now; the rest of the line is what came with it.
+    while (in.in_avail() > 0) {
+        const int ch = in.sbumpc();
+        if (ch == '\n') {
+            break;
+        }
+        if (line.length_ < TypedLine::capacity) {
+            line.text_[line.length_++] = static_cast<char>(ch);
+        } else {
+            line.tooLong_ = true;
+        }
+    }
+    while (!line.tooLong_ && line.length_ > 0 && isBlank(line.text_[line.length_ - 1])) {
+        --line.length_;
+    }
+    return true;
 }
 
 std::optional<char> readCharacter(Console& console, std::string_view awaited) {
@@ -302,81 +373,28 @@ bool lineEnded(Console& console) {
     return in.in_avail() <= 0 || in.sgetc() == '\n';
 }
 
-void skipRestOfLine(Console& console, std::string_view reason) {
-    if (!console.atTerminal || lineEnded(console)) {
-        return;
-    }
-    TokenExcerpt rest;
-    dropRestOfLine(*console.in.rdbuf(), rest);
-    Notice notice(console);
-    notice << "sudoku-helper: skipped \"";
-    rest.printTo(notice);
-    notice << "\": " << reason << '\n';
-}
-
-namespace {
-
-// Why a number read at a terminal is skipped: what it is not, naming the token.
-void printSkipReason(Notice& notice, Scan scan, const TokenExcerpt& token,
-                     std::string_view cellRange) {
-    if (scan == Scan::number || (scan == Scan::outOfRange && !cellRange.empty())) {
-        notice << cellRange;
-        return;
-    }
-    notice << "\"";
-    token.printTo(notice);
-    notice << (scan == Scan::outOfRange ? "\" is not a number from -2147483648 to 2147483647"
-                                        : "\" is not a number");
-}
-
-// Skips a bad token at a terminal with the rest of its line, saying what was dropped, why, and
-// what to type next.
-void skipAtTerminal(Console& console, Scan scan, const TokenExcerpt& token,
-                    const NumberRead& purpose) {
-    std::streambuf& in = *console.in.rdbuf();
-    TokenExcerpt dropped = token;
-    dropRestOfLine(in, dropped);
-    Notice notice(console);
-    notice << "sudoku-helper: skipped \"";
-    dropped.printTo(notice);
-    notice << "\": ";
-    printSkipReason(notice, scan, token, purpose.cellRange);
-    notice << "; " << purpose.retype << '\n';
-}
-
-} // namespace
-
-NumberOutcome tryReadNumber(Console& console, const NumberRead& purpose, int& number) {
+bool readNumber(Console& console, std::string_view awaited, int& number) {
     if (stopOnFailedOutput(console)) {
-        return NumberOutcome::stopped;
+        return false;
     }
     std::streambuf& in = *console.in.rdbuf();
     if (takeSingleDigit(in, number)) {
-        return NumberOutcome::read;
+        return true;
     }
     TokenExcerpt token;
-    int scanned = number;
-    const Scan scan = scanNumber(in, token, scanned);
+    const Scan scan = scanNumber(in, token, number);
+    if (scan == Scan::number) {
+        return true;
+    }
     if (scan == Scan::endOfInput) {
-        reportEndOfInput(console, purpose.awaited);
-        return NumberOutcome::stopped;
+        reportEndOfInput(console, awaited);
+        return false;
     }
-    const bool inCellRange = static_cast<unsigned>(scanned) <= 9U;
-    if (scan == Scan::number && (!console.atTerminal || purpose.cellRange.empty() || inCellRange)) {
-        number = scanned;
-        return NumberOutcome::read;
-    }
-    if (scan != Scan::number) {
-        finishToken(in, token);
-    }
-    if (!console.atTerminal) {
-        reportUnreadable(console, token, purpose.awaited,
-                         scan == Scan::outOfRange ? "a number from -2147483648 to 2147483647"
-                                                  : "a number");
-        return NumberOutcome::stopped;
-    }
-    skipAtTerminal(console, scan, token, purpose);
-    return NumberOutcome::skipped;
+    finishToken(in, token);
+    reportUnreadable(console, token, awaited,
+                     scan == Scan::outOfRange ? "a number from -2147483648 to 2147483647"
+                                              : "a number");
+    return false;
 }
 
 bool takeSingleDigits(Console& console, int* numbers, int count) {
@@ -388,7 +406,7 @@ bool takeSingleDigits(Console& console, int* numbers, int count) {
     std::streambuf& in = *console.in.rdbuf();
     skipBlanks(in);
     // All of it in the buffer, so that whatever is taken can be put back. The blank after the
-    // last digit is looked at but not consumed, as by tryReadNumber.
+    // last digit is looked at but not consumed, as by readNumber.
     if (in.in_avail() < 2 * static_cast<std::streamsize>(count)) {
         return false;
     }
@@ -411,16 +429,6 @@ bool takeSingleDigits(Console& console, int* numbers, int count) {
     }
     std::copy(digits, digits + count, numbers);
     return true;
-}
-
-bool readNumber(Console& console, const NumberRead& purpose, int& number) {
-    // Every skip consumes at least one character, so the reads go on only while input does.
-    for (;;) {
-        const NumberOutcome outcome = tryReadNumber(console, purpose, number);
-        if (outcome != NumberOutcome::skipped) {
-            return outcome == NumberOutcome::read;
-        }
-    }
 }
 
 } // namespace sudoku

@@ -4,9 +4,7 @@
 // reads every question and entry share. A read that cannot go on (input ended or failed, or a
 // number that cannot be read from piped input) reports why on the error channel and fails (no
 // answer, or false for a number); callers then end the dialogue without writing more. At a
-// terminal a number that cannot be read is skipped instead, with a line on the error channel,
-// and the read goes on (a row's read starts the row again); each question takes a line of its
-// own.
+// terminal each question takes a line of its own, and the entry reads whole lines.
 
 #include "console/fd_streams.hpp"
 #include "console/text_writer.hpp"
@@ -85,6 +83,13 @@ class Notice {
     Console& console_;
 };
 
+// Text the user typed, quoted in a note: its start, printable, with [...] where it was cut, so
+// that the cut is never taken for the dots of a puzzle line.
+struct Quoted {
+    std::string_view text;
+};
+Notice& operator<<(Notice& notice, Quoted quoted);
+
 // Whether reading the input failed (rather than ended).
 bool inputFailed(const Console& console);
 
@@ -121,43 +126,52 @@ std::optional<char> readAnswer(Console& console, const Question& question);
 // The same for a character that is not the answer to a question (a position's row letter).
 std::optional<char> readCharacter(Console& console, std::string_view awaited);
 
-// At a terminal, drops what is left of the line typed, with a note naming it when it is not
-// blank, followed by the reason ("the puzzle was already complete"). Nothing elsewhere.
-void skipRestOfLine(Console& console, std::string_view reason);
-
 // At a terminal, whether nothing but blanks is left of the line typed (consuming those blanks);
 // false elsewhere, where lines mean nothing.
 bool lineEnded(Console& console);
 
-// What a number is read for.
-struct NumberRead {
-    // What the dialogue waits for, for a stop report: "the value for row B, column 4".
-    std::string_view awaited;
-    // What to type after a skip at a terminal: "type row B again".
-    std::string_view retype;
-    // For a cell's value, the reason a value outside 0 to 9 is skipped at a terminal; empty for
-    // a column number, which may be anything.
-    std::string_view cellRange;
+// One line typed at a terminal, taken whole: what the entry reads at a time there.
+class TypedLine {
+  public:
+    // Longer than any entry: a puzzle's 81 numbers with blanks take 161.
+    static constexpr int capacity = 1024;
+
+    // The line without its line feed and the blanks at either end; only its start when it is
+    // too long.
+    [[nodiscard]] std::string_view text() const {
+        return {text_, static_cast<std::size_t>(length_)};
+    }
+    // Whether it is longer than `capacity`.
+    [[nodiscard]] bool tooLong() const { return tooLong_; }
+
+  private:
+    friend bool readLine(Console& console, std::string_view awaited, TypedLine& line);
+    char text_[capacity] = {};
+    int length_ = 0;
+    bool tooLong_ = false;
 };
 
-// What one attempt at reading a number came to.
-enum class NumberOutcome { read, skipped, stopped };
+// At a terminal: waits for a line with more than blanks on it and takes it whole, as far as the
+// terminal has handed it over (a line ended by Ctrl-D has no line feed, and waiting for one
+// would take the next line too). False when the dialogue cannot go on: the input ended or
+// failed, reported as a stop naming `awaited`, or the output failed.
+bool readLine(Console& console, std::string_view awaited, TypedLine& line);
+
+// The note that an answer was taken from the first character of a longer line, the rest of it
+// skipped: "sudoku-helper: took y from \"yes\" and skipped the rest of the line".
+void noteTakenAnswer(Console& console, std::string_view line);
 
 // Reads the next signed 32-bit decimal number into `number`: blanks, an optional sign, digits.
-// Consumes only those; the first non-digit stays in the input. From piped input, a token that
-// is not such a number stops the dialogue, with the stop reported. At a terminal, such a token,
-// or a cell value outside 0 to 9, is skipped with the rest of its line, with a line naming what
-// was dropped, why, and what to type next (`skipped`). Stopped, with the stop reported, at end
-// of input or on a bad token from piped input; `number` is then left as it was.
-NumberOutcome tryReadNumber(Console& console, const NumberRead& purpose, int& number);
-
-// The same, reading again after each skip until a number comes: false only when stopped.
-bool readNumber(Console& console, const NumberRead& purpose, int& number);
+// Consumes only those; the first non-digit stays in the input. False, with the stop reported
+// naming `awaited` ("the value for row B, column 4"), at the end of input, or on a token that is
+// not such a number; `number` is then left as it was. (At a terminal the entry reads whole lines
+// instead, and names what is wrong with one without stopping.)
+bool readNumber(Console& console, std::string_view awaited, int& number);
 
 // Reads `count` numbers at once when the input already holds them as single digits each
-// followed by one blank (after any blanks), the usual typing of a row: they read as tryReadNumber
+// followed by one blank (after any blanks), the usual typing of a row: they read as readNumber
 // would read them one by one, consuming the same. Otherwise reads nothing and returns false
-// (leading blanks may be consumed, which tryReadNumber would skip anyway).
+// (leading blanks may be consumed, which readNumber would skip anyway).
 bool takeSingleDigits(Console& console, int* numbers, int count);
 
 } // namespace sudoku

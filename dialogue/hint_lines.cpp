@@ -3,6 +3,7 @@
 #include "advice/hint.hpp"
 #include "board/number_sets.hpp"
 #include "board/units.hpp"
+#include "dialogue/go_on_line.hpp"
 
 #include <string_view>
 
@@ -536,18 +537,12 @@ void printPlacement(Notice& notice, const LadderStep& step, bool afterEliminatio
     emit(notice, line);
 }
 
-// At a terminal: the line that goes on from the hint. Typed at the first question of another
+// At a terminal: the line that goes on from the hint. Typed at the first question of the next
 // puzzle, it enters the grid as the rounds left it, with the hinted number placed.
 void printGoOn(Notice& notice, Grid grid, Cell placed, int number) {
     grid[placed.row][placed.column] = number;
-    notice << "hint: to go on, start another puzzle and type this line at its first question:\n"
-           << 'r';
-    for (const auto& row : grid) {
-        for (const int value : row) {
-            notice << ' ' << value;
-        }
-    }
-    notice << '\n';
+    notice << "hint: to go on, answer y and type this line at the first question:\n";
+    printGoOnLine(notice, grid);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "advice/corrections.hpp"
 #include "board/board_picture.hpp"
+#include "board/puzzle_line.hpp"
 #include "board/rules_check.hpp"
+#include "dialogue/entry_lines.hpp"
+#include "dialogue/go_on_line.hpp"
 #include "dialogue/questions.hpp"
 
 #include <string_view>
@@ -83,7 +86,8 @@ bool printRuleWarnings(Console& console, const Grid& grid) {
     return false;
 }
 
-// Names each change of one given that would leave exactly one completing grid.
+} // namespace
+
 void printCorrections(Notice& err, const Corrections& corrections) {
     for (int i = 0; i < corrections.count; ++i) {
         const Correction& change = corrections.list[i];
@@ -93,16 +97,19 @@ void printCorrections(Notice& err, const Corrections& corrections) {
     }
 }
 
+namespace {
+
 // Prints a warning when no grid, or more than one, completes the numbers entered (naming the
 // likely wrong given, when one change would do); nothing when exactly one does.
-void printSolutionWarnings(Console& console, const Grid& grid, const Solutions& solutions) {
+void printSolutionWarnings(Console& console, const Solutions& solutions,
+                           const Corrections& corrections) {
     if (solutions.count == SolutionCount::one) {
         return;
     }
     Notice err(console);
     if (solutions.count == SolutionCount::none) {
         err << "warning: no grid completes these numbers, so one of them is wrong\n";
-        printCorrections(err, findCorrections(grid));
+        printCorrections(err, corrections);
         err << correctionAdvice;
     } else {
         err << "warning: more than one grid completes these numbers, so the techniques cannot "
@@ -110,15 +117,19 @@ void printSolutionWarnings(Console& console, const Grid& grid, const Solutions& 
     }
 }
 
-// Checks the grid shown back, warning about what is wrong with it, and returns its solutions.
-// A grid that breaks the rules has none, and gets only the rule warnings.
-Solutions checkEnteredGrid(Console& console, const Grid& grid) {
+// Checks the grid shown back, warning about what is wrong with it, and returns what it found.
+// A grid that breaks the rules has no solution, and gets only the rule warnings.
+GridCheck checkEnteredGrid(Console& console, const Grid& grid) {
+    GridCheck check;
     if (!printRuleWarnings(console, grid)) {
-        return {};
+        return check;
     }
-    const Solutions solutions = countSolutions(grid);
-    printSolutionWarnings(console, grid, solutions);
-    return solutions;
+    check.solutions = countSolutions(grid);
+    if (check.solutions.count == SolutionCount::none) {
+        check.corrections = findCorrections(grid);
+    }
+    printSolutionWarnings(console, check.solutions, check.corrections);
+    return check;
 }
 
 // Whether a row character ends position entry: the digit 0, or the letter o in either case (a
@@ -130,79 +141,238 @@ bool isTerminator(char rowCharacter) {
 // What is left on the line once the grid is complete answers no question.
 constexpr std::string_view alreadyComplete = "the puzzle was already complete";
 
-// Reads one row's nine numbers into the grid. Skipped at a terminal when a typo costs the row.
-NumberOutcome readRow(Console& console, Grid& grid, int r) {
-    // Name the cell being read; the letter and digit are patched per cell.
-    char awaited[] = "the value for row ?, column ?";
-    char retype[] = "type row ? again";
-    awaited[sizeof("the value for row ") - 1] = RowLetter[r];
-    retype[sizeof("type row ") - 1] = RowLetter[r];
-    const NumberRead purpose{
-        {awaited, sizeof awaited - 1},
-        {retype, sizeof retype - 1},
-        "a cell holds one number from 0 to 9 (put a blank between the numbers of a row)"};
-    if (takeSingleDigits(console, grid[r].data(), boardSize)) {
-        return NumberOutcome::read;
+// Writes why a line typed at a terminal was skipped.
+void printLineFault(Notice& notice, const LineFault& fault, std::string_view cellRange) {
+    switch (fault.problem) {
+    case LineProblem::none:
+        return;
+    case LineProblem::notANumber:
+        notice << "\"" << Quoted{fault.token} << "\" is not a number";
+        return;
+    case LineProblem::outOfIntRange:
+        notice << "\"" << Quoted{fault.token}
+               << "\" is not a number from -2147483648 to 2147483647";
+        return;
+    case LineProblem::cellRange:
+        notice << cellRange;
+        return;
+    case LineProblem::rowCount:
+        notice << "row " << RowLetter[fault.row] << " needs 9 numbers and this line has "
+               << fault.count;
+        return;
+    case LineProblem::puzzleLength:
+        notice << "a puzzle line holds 81 characters, each 1 to 9, or 0 or . for an empty cell, "
+                  "and this one has "
+               << fault.count;
+        return;
+    case LineProblem::puzzleNotFirst:
+        notice << "a puzzle line of 81 characters enters the whole grid, at row A only";
+        return;
+    case LineProblem::entryShape:
+        notice << "an entry is a row letter, a column and a number";
+        return;
+    case LineProblem::tooLong:
+        notice << "the line is longer than " << TypedLine::capacity << " characters";
+        return;
     }
-    for (int c = 0; c < boardSize; ++c) {
-        awaited[sizeof awaited - 2] = static_cast<char>('1' + c);
-        const NumberOutcome outcome = tryReadNumber(console, purpose, grid[r][c]);
-        if (outcome != NumberOutcome::read) {
-            return outcome;
-        }
-    }
-    return NumberOutcome::read;
 }
 
-// Overwrites all 81 cells, row by row, nine numbers a row; at a terminal a typo drops its row,
-// which is read again from its first column. False when the dialogue stopped.
-bool enterByRows(Console& console, Grid& grid) {
-    printRowInstructions(console.out);
-    for (int r = 0; r < boardSize; ++r) {
-        console.out << RowLetter[r];
-        NumberOutcome outcome = NumberOutcome::skipped;
-        // Every skip consumes input, so the row is read again only while input goes on.
-        while (outcome == NumberOutcome::skipped) {
-            outcome = readRow(console, grid, r);
+// The note on a line skipped whole: what it was, why, and what to type instead.
+void noteSkippedLine(Console& console, const TypedLine& line, const LineFault& fault,
+                     std::string_view cellRange, std::string_view retype) {
+    Notice notice(console);
+    notice << "sudoku-helper: skipped \"" << Quoted{line.text()} << "\": ";
+    printLineFault(notice, fault, cellRange);
+    notice << "; " << retype << '\n';
+}
+
+// At a terminal: takes a line of row entry typed for row `row` into the grid and returns how
+// many rows it filled; 0 when it was skipped, with a note.
+int takeRowsLine(Console& console, Grid& grid, const TypedLine& typed, int row) {
+    const RowsLine line = readRowsLine(typed.text(), typed.tooLong(), row);
+    switch (line.kind) {
+    case RowsLine::Kind::puzzle:
+        readPuzzleLine(typed.text(), grid);
+        return boardSize;
+    case RowsLine::Kind::rows:
+        for (int i = 0; i < line.rowCount * boardSize; ++i) {
+            grid[row + i / boardSize][i % boardSize] = line.numbers[i];
         }
-        if (outcome == NumberOutcome::stopped) {
+        return line.rowCount;
+    case RowsLine::Kind::skipped:
+        break;
+    }
+    char retype[] = "type row ? again";
+    retype[sizeof("type row ") - 1] = RowLetter[row];
+    noteSkippedLine(
+        console, typed, line.fault,
+        "a cell holds one number from 0 to 9 (put a blank between the numbers of a row)",
+        {retype, sizeof retype - 1});
+    return 0;
+}
+
+// At a terminal, a line holds whole rows, or the whole puzzle as a puzzle line for row A; any
+// other line is skipped whole, and its row read again. What followed r on the mode question's
+// line is the first line, taken before the instructions so that a note on it comes before them
+// too. False when the dialogue stopped.
+bool enterRowLines(Console& console, Grid& grid) {
+    char awaited[] = "the numbers of row ?";
+    TypedLine line;
+    int rowsTaken = 0;
+    if (!lineEnded(console)) {
+        awaited[sizeof awaited - 2] = RowLetter[0];
+        if (!readLine(console, awaited, line)) {
             return false;
         }
+        rowsTaken = takeRowsLine(console, grid, line, 0);
     }
-    skipRestOfLine(console, alreadyComplete);
+    printRowInstructions(console.out);
+    // Each row letter is written before its row is taken, as when the rows are read one by one.
+    for (int r = 0; r < rowsTaken; ++r) {
+        console.out << RowLetter[r];
+    }
+    while (rowsTaken < boardSize) {
+        console.out << RowLetter[rowsTaken];
+        awaited[sizeof awaited - 2] = RowLetter[rowsTaken];
+        int taken = 0;
+        while (taken == 0) {
+            if (!readLine(console, awaited, line)) {
+                return false;
+            }
+            taken = takeRowsLine(console, grid, line, rowsTaken);
+        }
+        for (int r = rowsTaken + 1; r < rowsTaken + taken; ++r) {
+            console.out << RowLetter[r];
+        }
+        rowsTaken += taken;
+    }
     return true;
 }
 
-// Reads a position entry's column number; `row` is -1 when the row letter named none.
-bool readColumn(Console& console, int row, int& column) {
-    char retype[] = "type the column and the value for row ?";
-    const std::string_view unknown = "type the column and the value of this position entry";
-    retype[sizeof retype - 2] = row >= 0 ? RowLetter[row] : '?';
-    const NumberRead purpose{"the column number of a position entry",
-                             row >= 0 ? std::string_view(retype, sizeof retype - 1) : unknown,
-                             {}};
-    return readNumber(console, purpose, column);
+// Reads one row's nine numbers into the grid, from piped input. False when the dialogue
+// stopped.
+bool readRow(Console& console, Grid& grid, int r) {
+    if (takeSingleDigits(console, grid[r].data(), boardSize)) {
+        return true;
+    }
+    // Name the cell being read; the letter and digit are patched per cell.
+    char awaited[] = "the value for row ?, column ?";
+    awaited[sizeof("the value for row ") - 1] = RowLetter[r];
+    for (int c = 0; c < boardSize; ++c) {
+        awaited[sizeof awaited - 2] = static_cast<char>('1' + c);
+        if (!readNumber(console, {awaited, sizeof awaited - 1}, grid[r][c])) {
+            return false;
+        }
+    }
+    return true;
 }
 
-// Reads a position entry's value, naming its cell when the row and column name one.
+// Overwrites all 81 cells, row by row, nine numbers a row. False when the dialogue stopped.
+bool enterByRows(Console& console, Grid& grid) {
+    if (console.atTerminal) {
+        return enterRowLines(console, grid);
+    }
+    printRowInstructions(console.out);
+    for (int r = 0; r < boardSize; ++r) {
+        console.out << RowLetter[r];
+        if (!readRow(console, grid, r)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads a position entry's value, from piped input, naming its cell when the row and column
+// name one.
 bool readValue(Console& console, int row, int column, int& value) {
     char awaited[] = "the value for cell ??";
-    char retype[] = "type the value for cell ??";
     const bool known = row >= 0 && column >= 1 && column <= boardSize;
-    for (char* name : {awaited + sizeof awaited - 3, retype + sizeof retype - 3}) {
-        name[0] = known ? RowLetter[row] : '?';
-        name[1] = known ? static_cast<char>('0' + column) : '?';
+    awaited[sizeof awaited - 3] = known ? RowLetter[row] : '?';
+    awaited[sizeof awaited - 2] = known ? static_cast<char>('0' + column) : '?';
+    return readNumber(console,
+                      known ? std::string_view(awaited, sizeof awaited - 1)
+                            : "the value of a position entry",
+                      value);
+}
+
+// What to type after a position entry was skipped.
+constexpr std::string_view retypeEntry = "type the whole entry again, as b 3 7";
+
+// Whether a line of position entry names a cell on the board.
+bool onBoard(const PositionLine& entry) {
+    return entry.kind == PositionLine::Kind::entry && entry.row >= 0 && entry.column >= 1 &&
+           entry.column <= boardSize;
+}
+
+// At a terminal, the visual question's line: v or V draws the blank board; a whole entry that
+// names a cell is kept as the first one; anything else goes on without the board. False when
+// the dialogue stopped.
+bool answerVisualLine(Console& console, Grid& grid) {
+    TypedLine line;
+    if (!readLine(console, questions::visual.awaited, line)) {
+        return false;
     }
-    const NumberRead purpose{known ? std::string_view(awaited, sizeof awaited - 1)
-                                   : "the value of a position entry",
-                             known ? std::string_view(retype, sizeof retype - 1)
-                                   : "type the value of this position entry",
-                             "a cell holds one number from 0 to 9"};
-    return readNumber(console, purpose, value);
+    const std::string_view text = line.text();
+    const bool visual = text[0] == 'v' || text[0] == 'V';
+    const PositionLine entry = readPositionLine(text, line.tooLong());
+    if (!visual && onBoard(entry)) {
+        grid[entry.row][entry.column - 1] = entry.value;
+        Notice(console) << "sudoku-helper: took \"" << Quoted{text} << "\" as the first entry\n";
+        return true;
+    }
+    if (text.size() > 1) {
+        noteTakenAnswer(console, text);
+    }
+    // v or V shows the board (each question's own rule, see docs/design.md).
+    if (visual) {
+        printBlankBoard(console.out);
+    }
+    return true;
+}
+
+// At a terminal, each line is one whole entry: a row letter, a column and a number ("b 3 7",
+// "B3 7", "b37"), or a terminator; any other line is skipped whole with a note, and the next
+// line is read as a whole entry again. False when the dialogue stopped.
+bool enterPositionLines(Console& console, Grid& grid) {
+    printPositionInstructions(console.out);
+    if (!answerVisualLine(console, grid)) {
+        return false;
+    }
+    TypedLine line;
+    for (;;) {
+        console.out << "Enter your number with its position or enter 0 0 0 if you are done: ";
+        PositionLine entry;
+        while (entry.kind == PositionLine::Kind::skipped) {
+            if (!readLine(console, "a position entry", line)) {
+                return false;
+            }
+            entry = readPositionLine(line.text(), line.tooLong());
+            if (entry.kind == PositionLine::Kind::skipped) {
+                noteSkippedLine(console, line, entry.fault, "a cell holds one number from 0 to 9",
+                                retypeEntry);
+            }
+        }
+        if (entry.kind == PositionLine::Kind::end) {
+            if (!entry.leftOver.empty()) {
+                Notice(console) << "sudoku-helper: skipped \"" << Quoted{entry.leftOver}
+                                << "\": " << alreadyComplete << '\n';
+            }
+            return true;
+        }
+        if (!onBoard(entry)) {
+            console.out
+                << "That position is not on the board: rows are A to I and columns 1 to 9.\n";
+            continue;
+        }
+        grid[entry.row][entry.column - 1] = entry.value;
+    }
 }
 
 // Stores values at named positions until a terminator entry. False when the dialogue stopped.
 bool enterByPositions(Console& console, Grid& grid) {
+    if (console.atTerminal) {
+        return enterPositionLines(console, grid);
+    }
     printPositionInstructions(console.out);
     const auto visual = readAnswer(console, questions::visual);
     if (!visual) {
@@ -218,19 +388,14 @@ bool enterByPositions(Console& console, Grid& grid) {
         if (!rowCharacter) {
             return false;
         }
-        // At a terminal, a terminator alone on its line ends the entry without its column and
-        // value, which a person would not think to type.
-        if (isTerminator(*rowCharacter) && lineEnded(console)) {
-            return true;
-        }
         const int row = rowOfLetter(*rowCharacter);
         int column = 0;
         int value = 0;
-        if (!readColumn(console, row, column) || !readValue(console, row, column, value)) {
+        if (!readNumber(console, "the column number of a position entry", column) ||
+            !readValue(console, row, column, value)) {
             return false;
         }
         if (isTerminator(*rowCharacter)) {
-            skipRestOfLine(console, alreadyComplete);
             return true;
         }
         if (row < 0 || column < 1 || column > boardSize) {
@@ -244,9 +409,18 @@ bool enterByPositions(Console& console, Grid& grid) {
     }
 }
 
-} // namespace
+// At a terminal, when entry stops with cells filled: the line that enters them again at the
+// first question, so that nothing typed is lost.
+void printResumeLine(Console& console, const Grid& grid) {
+    if (!console.atTerminal || isEmpty(grid)) {
+        return;
+    }
+    Notice notice(console);
+    notice << "sudoku-helper: to go on later, type this line at the first question:\n";
+    printGoOnLine(notice, grid);
+}
 
-bool enterPuzzle(Console& console, Grid& grid, Solutions& solutions) {
+bool enterUntilAccepted(Console& console, Grid& grid, GridCheck& check) {
     for (;;) {
         printModeQuestion(console.out);
         const auto mode = readAnswer(console, questions::mode);
@@ -267,7 +441,7 @@ bool enterPuzzle(Console& console, Grid& grid, Solutions& solutions) {
         console.out << "\n\n"
                     << "\tThis is what you entered...\n";
         printGrid(console.out, grid);
-        solutions = checkEnteredGrid(console, grid);
+        check = checkEnteredGrid(console, grid);
         console.out << "\n\n"
                     << "Is this correct? y/n: ";
         const auto confirmation = readAnswer(console, questions::correct);
@@ -279,6 +453,16 @@ bool enterPuzzle(Console& console, Grid& grid, Solutions& solutions) {
             return true;
         }
     }
+}
+
+} // namespace
+
+bool enterPuzzle(Console& console, Grid& grid, GridCheck& check) {
+    if (enterUntilAccepted(console, grid, check)) {
+        return true;
+    }
+    printResumeLine(console, grid);
+    return false;
 }
 
 } // namespace sudoku

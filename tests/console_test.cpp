@@ -19,13 +19,8 @@
 
 namespace {
 
-// A cell's value in row mode, and a position's column number, as the entry dialogue reads them.
-const sudoku::NumberRead cellB8{
-    "the value for row B, column 8", "type row B again from column 8",
-    "a cell holds one number from 0 to 9 (put a blank between the numbers of a row)"};
-const sudoku::NumberRead columnOfA{"the column number of a position entry",
-                                   "type the column and the value for row A", ""};
-const sudoku::NumberRead aValue{"a value", "type a value", "a cell holds one number from 0 to 9"};
+// What a number is read for, as a stop report names it.
+constexpr std::string_view aValue = "a value";
 
 // Questions as the dialogue asks them: any answer; y or n; r or i, keeping the rest of the line.
 const sudoku::Question anAnswer{.awaited = "an answer"};
@@ -181,75 +176,12 @@ TEST(TextWriter, ASinkThatRefusesTextMarksTheWriterFailed) {
 
 namespace {
 
-TEST(ReadNumber, AtATerminalABadTokenIsSkippedWithTheRestOfItsLine) {
-    struct Case {
-        std::string typed;
-        const sudoku::NumberRead& purpose;
-        int value;       // the number the read returns
-        std::string err; // the skips named on the error channel, in order
-    };
-    const std::string again = "; type row B again from column 8\n";
-    const std::string cellRange =
-        "a cell holds one number from 0 to 9 (put a blank between the numbers of a row)";
-    const Case cases[] = {
-        {"o 0 0 0 0 0\n4", cellB8, 4,
-         R"(sudoku-helper: skipped "o 0 0 0 0 0": "o" is not a number)" + again},
-        {"- 8\n3", cellB8, 3, R"(sudoku-helper: skipped "- 8": "-" is not a number)" + again},
-        {"+-3\n3", cellB8, 3, R"(sudoku-helper: skipped "+-3": "+-3" is not a number)" + again},
-        {".5 \t\n8", cellB8, 8, R"(sudoku-helper: skipped ".5": ".5" is not a number)" + again},
-        {std::string("\0 8\n1", 5), cellB8, 1,
-         R"(sudoku-helper: skipped "\x00 8": "\x00" is not a number)" + again},
-        {"003020600\n2", cellB8, 2, R"(sudoku-helper: skipped "003020600": )" + cellRange + again},
-        {"99999999999 7\n3", cellB8, 3,
-         R"(sudoku-helper: skipped "99999999999 7": )" + cellRange + again},
-        {"12\n-3\n9", cellB8, 9,
-         R"(sudoku-helper: skipped "12": )" + cellRange + again +
-             R"(sudoku-helper: skipped "-3": )" + cellRange + again},
-        {"x y\n\t0", cellB8, 0, R"(sudoku-helper: skipped "x y": "x" is not a number)" + again},
-        {"1234567890123456789012345 1 2\n5", columnOfA, 5,
-         R"(sudoku-helper: skipped "123456789012345678901234...": "123456789012345678901234..." )"
-         "is not a number from -2147483648 to 2147483647; type the column and the value for row "
-         "A\n"},
-        {"12", columnOfA, 12, ""},
-    };
-    for (const Case& c : cases) {
-        TestConsole test(c.typed, {.atTerminal = true});
-        int read = 0;
-        EXPECT_TRUE(sudoku::readNumber(test.console, c.purpose, read)) << c.typed;
-        EXPECT_EQ(read, c.value) << c.typed;
-        EXPECT_EQ(test.err.str(), c.err) << c.typed;
-        EXPECT_EQ(test.out.str(), "") << c.typed << ": a skip wrote to the dialogue";
-    }
-}
-
-TEST(ReadNumber, AtATerminalANumberCutShortIsReadAndTheRestOfItsLineSkipped) {
-    TestConsole test("3.5 4\n6", {.atTerminal = true});
-    int first = 0;
-    int second = 0;
-    EXPECT_TRUE(sudoku::readNumber(test.console, aValue, first));
-    EXPECT_TRUE(sudoku::readNumber(test.console, aValue, second));
-    EXPECT_EQ(first, 3);
-    EXPECT_EQ(second, 6);
-    EXPECT_EQ(test.err.str(),
-              "sudoku-helper: skipped \".5 4\": \".5\" is not a number; type a value\n");
-}
-
-TEST(ReadNumber, AtATerminalTheEndOfInputStillStops) {
-    TestConsole test("x ", {.atTerminal = true});
-    int read = 7;
-    EXPECT_FALSE(sudoku::readNumber(test.console, aValue, read));
-    EXPECT_EQ(read, 7);
-    EXPECT_EQ(test.out.str(), "\n");
-    EXPECT_EQ(test.err.str(), "sudoku-helper: skipped \"x\": \"x\" is not a number; type a value\n"
-                              "sudoku-helper: input ended while waiting for a value\n");
-}
-
 TEST(ReadNumber, FromPipedInputACellValueOutsideZeroToNineIsTakenAsTyped) {
     TestConsole test("12 -3");
     int first = 0;
     int second = 0;
-    EXPECT_TRUE(sudoku::readNumber(test.console, cellB8, first));
-    EXPECT_TRUE(sudoku::readNumber(test.console, cellB8, second));
+    EXPECT_TRUE(sudoku::readNumber(test.console, aValue, first));
+    EXPECT_TRUE(sudoku::readNumber(test.console, aValue, second));
     EXPECT_EQ(first, 12);
     EXPECT_EQ(second, -3);
     EXPECT_EQ(test.err.str(), "");
@@ -277,6 +209,12 @@ TEST(ReadAnswer, AtATerminalEachQuestionTakesALineOfItsOwn) {
          "sudoku-helper: skipped \"\\xC3\\xA9\": answer y or n (lower case)\n"
          "sudoku-helper: took y from \"yn\" and skipped the rest of the line\n"},
         {"x 1\nr 1 2\n", &rOrI, 'r', " 1 2\n", "sudoku-helper: skipped \"x 1\": answer r or i\n"},
+        // A word answers by its first letter; the rest of its line is not kept.
+        {"rows 1\n2", &rOrI, 'r', "2",
+         "sudoku-helper: took r from \"rows 1\" and skipped the rest of the line\n"},
+        {"yes, that is the puzzle I meant\nn", &yesOrNo, 'y', "n",
+         "sudoku-helper: took y from \"yes, that is the puzzle I[...]\" and skipped the rest of "
+         "the line\n"},
     };
     for (const Case& c : cases) {
         TestConsole test(c.typed, {.atTerminal = true});
@@ -305,25 +243,43 @@ TEST(ReadAnswer, AtATerminalOnlySkippedAnswersBeforeTheEndStillStop) {
                               "sudoku-helper: input ended while waiting for an answer\n");
 }
 
-TEST(SkipRestOfLine, AtATerminalDropsTheLineWithItsReasonAndNothingPiped) {
+TEST(ReadLine, TakesTheNextLineWithSomethingOnItWhole) {
     struct Case {
-        const char* typed;
-        bool atTerminal;
+        std::string typed;
+        std::string line;
         std::string rest;
-        std::string err;
     };
+    const std::string longLine(sudoku::TypedLine::capacity, '0');
     const Case cases[] = {
-        {" 0 5 \ny", true, "y", "sudoku-helper: skipped \"0 5\": the puzzle was complete\n"},
-        {" \t\ny", true, "\ny", ""},
-        {"", true, "", ""},
-        {" 0 5\ny", false, " 0 5\ny", ""},
+        {"\n \t\n  b 3 7 \r\nc 4 2\n", "b 3 7", "c 4 2\n"},
+        {"4.....8.5.3\n", "4.....8.5.3", ""},
+        // A line ended by Ctrl-D has no line feed: it is all there is.
+        {"2 0 0", "2 0 0", ""},
     };
     for (const Case& c : cases) {
-        TestConsole test(c.typed, {.atTerminal = c.atTerminal});
-        sudoku::skipRestOfLine(test.console, "the puzzle was complete");
+        TestConsole test(c.typed, {.atTerminal = true});
+        sudoku::TypedLine line;
+        ASSERT_TRUE(sudoku::readLine(test.console, "a line", line)) << c.typed;
+        EXPECT_EQ(line.text(), c.line) << c.typed;
+        EXPECT_FALSE(line.tooLong()) << c.typed;
         EXPECT_EQ(test.rest(), c.rest) << c.typed;
-        EXPECT_EQ(test.err.str(), c.err) << c.typed;
+        EXPECT_EQ(test.err.str(), "") << c.typed;
     }
+    TestConsole test(longLine + "1\nnext", {.atTerminal = true});
+    sudoku::TypedLine line;
+    ASSERT_TRUE(sudoku::readLine(test.console, "a line", line));
+    EXPECT_TRUE(line.tooLong());
+    EXPECT_EQ(line.text(), longLine) << "its start is kept";
+    EXPECT_EQ(test.rest(), "next") << "the rest of it is taken too";
+}
+
+TEST(ReadLine, TheEndOfInputStopsWithWhatWasAwaitedNamed) {
+    TestConsole test(" \n\t", {.atTerminal = true});
+    sudoku::TypedLine line;
+    EXPECT_FALSE(sudoku::readLine(test.console, "the numbers of row D", line));
+    EXPECT_EQ(test.out.str(), "\n");
+    EXPECT_EQ(test.err.str(),
+              "sudoku-helper: input ended while waiting for the numbers of row D\n");
 }
 
 TEST(LineEnded, OnlyAtATerminalAndOnlyBeforeTheLineFeed) {
@@ -393,8 +349,7 @@ TEST(TakeSingleDigits, ReadsARowAsTheReadsOneByOneWouldOrLeavesItToThem) {
         int expected[9] = {};
         bool allRead = true;
         for (int& number : expected) {
-            allRead = allRead && sudoku::tryReadNumber(oneByOne.console, aValue, number) ==
-                                     sudoku::NumberOutcome::read;
+            allRead = allRead && sudoku::readNumber(oneByOne.console, aValue, number);
         }
         TestConsole test(c.typed);
         int numbers[9] = {};

@@ -110,4 +110,16 @@ TEST(Corrections, AreNamedBetweenTheWarningAndTheAdviceToAnswerN) {
                            expected::correctionAdvice + expected::noSolutionReminder);
 }
 
+TEST(Corrections, AtATerminalTheReminderAfterTheRoundsNamesThemAgain) {
+    std::string cells =
+        "...2.....2..4.9............16.8..9.258.9...6.....5..8..5.6..1..61...24933....4.26";
+    cells[12] = '5';
+    const DialogueRun run = runDialogue("r " + cells + "\ny\nn\nn\n", {.atTerminal = true});
+    const std::string named =
+        "warning: with 4 in B4 instead of 5, exactly one grid completes the numbers\n";
+    EXPECT_EQ(run.err, "warning: no grid completes these numbers, so one of them is wrong\n" +
+                           named + expected::correctionAdvice + expected::noSolutionReminder +
+                           named);
+}
+
 } // namespace

@@ -24,8 +24,8 @@ struct Entry {
 
 Entry enter(const std::string& typed, Grid& grid) {
     TestConsole test(typed);
-    sudoku::Solutions solutions;
-    const bool accepted = sudoku::enterPuzzle(test.console, grid, solutions);
+    sudoku::GridCheck check;
+    const bool accepted = sudoku::enterPuzzle(test.console, grid, check);
     return {test.out.str(), test.err.str(), accepted};
 }
 

@@ -32,7 +32,11 @@ TEST(Notices, WhereTheChannelsMeetEachComesInItsPlace) {
          board + "warning: more than one grid completes these numbers"},
         {"the hint", "r " + typedRows(stalling) + "y n n", false,
          "\n\nhint: row H has one place for 6: cell H9\nsee grid? (y/n): "},
-        {"a skipped typo", "r 1 x 2", true, "\nA" + std::string("sudoku-helper: skipped \"x 2\"")},
+        // What follows r on its line is read before the instructions, so that a note on it is
+        // not glued to the row letter A.
+        {"a skipped typo", "r 1 x 2", true,
+         "Enter an 'r' or an 'i': sudoku-helper: skipped \"1 x 2\": \"x\" is not a number; "
+         "type row A again\n\n\t\tInstructions\n"},
         {"a stop report", "r 1 2", false,
          "\nA\nsudoku-helper: input ended while waiting for the value for row A, column 3\n"},
     };

@@ -2,10 +2,12 @@
 """Types whole dialogues into the program on a pseudo-terminal, each entry only after its prompt
 is on the screen: every prompt must be shown before the program waits, the screen must show the
 boards as the program draws them, each question takes a line of its own and only the answers it
-names, a typo in a number is skipped with the rest of its line and a line on standard error
-(kept apart from the screen here) saying what to type again, instead of ending the run, the
-hint's last line goes on to the next puzzle in one paste, and end of input typed as the
-terminal asks for it (Ctrl-D twice after a partial line) ends the run at once."""
+names, each entry is one whole line and a line that is not one is skipped whole with a line on
+standard error (kept apart from the screen here) saying what to type again, instead of ending
+the run, a puzzle line enters the whole grid, the hint comes below its board and its last line
+goes on to the next puzzle in one paste, input ended during entry leaves the line that enters
+what was typed, and end of input typed as the terminal asks for it (Ctrl-D twice after a
+partial line) ends the run at once."""
 import os
 import pty
 import select
@@ -58,6 +60,15 @@ class Session:
                 sys.exit(f"FAIL: standard error closed before {text!r}")
             self.errors += chunk
 
+    def drain_errors(self):
+        """Takes whatever standard error holds now, without waiting."""
+        stream = self.child.stderr
+        while select.select([stream], [], [], 0)[0]:
+            chunk = os.read(stream.fileno(), 65536)
+            if not chunk:
+                break
+            self.errors += chunk
+
     def type(self, text):
         os.write(self.master, text.encode())
 
@@ -80,20 +91,23 @@ def board(rows):
 
 
 # A whole position-mode dialogue: a mode answer that is neither r nor i is skipped and the
-# question waits; a visual answer takes its line; a mistyped column and a mistyped value are
-# skipped; what follows the terminator is dropped; an upper-case N and a "yes" at the y/n
-# questions are skipped and taken as their notes say.
+# question waits, and a word answers by its first letter; a whole entry typed at the visual
+# question is kept as the first one; each line is one whole entry, and a line that is not one is
+# skipped whole and the next read as an entry again; a lone 0 ends the entry; an upper-case N and
+# a "yes" at the y/n questions are skipped and taken as their notes say.
 session = Session()
 for prompt, typed in [
     ("Enter an 'r' or an 'i': ", "x"),
-    ("error: single cells\n", "i"),
-    ("If you get it then enter anything but v. : ", "vv"),
-    ("enter 0 0 0 if you are done: ", "b 3 7"),
-    ("enter 0 0 0 if you are done: ", "a q 3"),
-    ("error: the value for row A\n", "1 5"),
+    ("error: single cells\n", "items"),
+    ("If you get it then enter anything but v. : ", "a 1 5"),
+    ("enter 0 0 0 if you are done: ", "b 3 12"),
+    ("error: as b 3 7\n", "b 3 x"),
+    ("error: as b 3 7\n", "b 3"),
+    ("error: as b 3 7\n", "b 3 7"),
     ("enter 0 0 0 if you are done: ", "c 2 x"),
-    ("error: for cell C2\n", "4"),
-    ("enter 0 0 0 if you are done: ", "0 0 0 5"),
+    ("error: as b 3 7\n", "C2 4"),
+    ("enter 0 0 0 if you are done: ", "d19"),
+    ("enter 0 0 0 if you are done: ", "0"),
     ("Is this correct? y/n: ", "N"),
     ("error: (lower case)\n", "yes"),
     ("see grid? (y/n): ", "Y"),
@@ -107,15 +121,21 @@ for prompt, typed in [
     session.type(typed + "\n")
 status = session.finish()
 blank = board(["........."] * 9)
-entered = board(["5........", "..7......", ".4......."] + ["........."] * 6)
+entered = board(["5........", "..7......", ".4.......", "9........"] + ["........."] * 5)
 several = (b"warning: more than one grid completes these numbers, so the techniques cannot fill "
            b"every cell; answer n to add a number\n")
 position_errors = (
     b'sudoku-helper: skipped "x": answer r to type the rows or i to type single cells\n'
-    b'sudoku-helper: took v from "vv" and skipped the rest of the line\n'
-    b'sudoku-helper: skipped "q 3": "q" is not a number; type the column and the value for row A\n'
-    b'sudoku-helper: skipped "x": "x" is not a number; type the value for cell C2\n'
-    b'sudoku-helper: skipped "5": the puzzle was already complete\n' + several +
+    b'sudoku-helper: took i from "items" and skipped the rest of the line\n'
+    b'sudoku-helper: took "a 1 5" as the first entry\n'
+    b'sudoku-helper: skipped "b 3 12": a cell holds one number from 0 to 9; type the whole '
+    b'entry again, as b 3 7\n'
+    b'sudoku-helper: skipped "b 3 x": "x" is not a number; type the whole entry again, '
+    b'as b 3 7\n'
+    b'sudoku-helper: skipped "b 3": an entry is a row letter, a column and a number; type the '
+    b'whole entry again, as b 3 7\n'
+    b'sudoku-helper: skipped "c 2 x": "x" is not a number; type the whole entry again, '
+    b'as b 3 7\n' + several +
     b'sudoku-helper: skipped "N": answer y or n (lower case)\n'
     b'sudoku-helper: took y from "yes" and skipped the rest of the line\n'
     b"warning: more than one grid completes the numbers entered, so the techniques could not "
@@ -123,10 +143,12 @@ position_errors = (
     b'sudoku-helper: skipped "Y": answer y or n (lower case)\n')
 if status != 0:
     problems.append(f"position mode: exit status {status}")
-if "Enter an 'r' or an 'i': x\ni\n" not in session.screen:
+if "Enter an 'r' or an 'i': x\nitems\n" not in session.screen:
     problems.append("position mode: the mode question did not wait after the skipped answer")
-if "vv\n" + blank not in session.screen:
-    problems.append("position mode: the blank board is not drawn after the visual answer")
+if blank in session.screen.split("\tThis is what you entered...\n")[0]:
+    problems.append("position mode: the blank board was drawn for an entry")
+if session.screen.count("enter 0 0 0 if you are done: ") != 4:
+    problems.append("position mode: the entry prompt did not come once for each entry taken")
 if session.screen.count("\tThis is what you entered...\n") != 1:
     problems.append("position mode: the board was shown back more or less than once")
 if "\tThis is what you entered...\n" + entered not in session.screen:
@@ -136,29 +158,28 @@ if "(y/n): Y\ny\n\n\n\tThis is what was figured out... \n" + entered not in sess
 if session.errors != position_errors:
     problems.append(f"position mode: standard error is {session.errors!r}")
 
-# Row mode with typos: an o for a 4 in row B costs the row, which is typed again whole; row D
-# typed without blanks is one number, dropped, and typed again; a number left after row I is
-# dropped. The puzzle is then the one meant, and solved.
+# Row mode with typos: "rows" answers r and no more; an o for a 4 in row B costs the row, which
+# is typed again whole; row C typed with eight numbers is skipped, not run into row D; row D
+# typed without blanks is one number, dropped; row I with a tenth number is skipped too. Each is
+# typed again, and the puzzle is then the one meant, and solved.
 PUZZLE = "...2.....2..4.9............16.8..9.258.9...6.....5..8..5.6..1..61...24933....4.26"
 rows = [PUZZLE[r * 9:r * 9 + 9] for r in range(9)]
 typed_rows = [" ".join("0" if ch == "." else ch for ch in row) for row in rows]
+retyped = {
+    "B": typed_rows[1].replace("4", "o", 1),
+    "C": "3 0 0 0 0 0 0 0",
+    "D": rows[3].replace(".", "0"),
+    "I": typed_rows[8] + " 0",
+}
 session = Session()
 session.read_until("Enter an 'r' or an 'i': ")
-session.type("r\n")
+session.type("rows\n")
 for letter, typed in zip("ABCDEFGHI", typed_rows):
     session.read_until(letter)
-    if letter == "B":
-        session.type(typed.replace("4", "o", 1) + "\n")
-        session.error_until("type row B again\n")
-        session.type(typed + "\n")
-    elif letter == "D":
-        session.type(rows[3].replace(".", "0") + "\n")
-        session.error_until("type row D again\n")
-        session.type(typed + "\n")
-    elif letter == "I":
-        session.type(typed + " 0\n")
-    else:
-        session.type(typed + "\n")
+    if letter in retyped:
+        session.type(retyped[letter] + "\n")
+        session.error_until(f"type row {letter} again\n")
+    session.type(typed + "\n")
 session.read_until("Is this correct? y/n: ")
 session.type("y\n")
 session.read_until("see grid? (y/n): ")
@@ -166,43 +187,104 @@ session.type("n\n")
 session.read_until("do you want to enter another puzzle? (y/n): ")
 session.type("n\n")
 status = session.finish()
-typos = (b'sudoku-helper: skipped "o 0 9 0 0 0": "o" is not a number; type row B again\n'
+typos = (b'sudoku-helper: took r from "rows" and skipped the rest of the line\n'
+         b'sudoku-helper: skipped "2 0 0 o 0 9 0 0 0": "o" is not a number; type row B again\n'
+         b'sudoku-helper: skipped "3 0 0 0 0 0 0 0": row C needs 9 numbers and this line has 8; '
+         b"type row C again\n"
          b'sudoku-helper: skipped "160800902": a cell holds one number from 0 to 9 (put a blank '
          b"between the numbers of a row); type row D again\n"
-         b'sudoku-helper: skipped "0": the puzzle was already complete\n')
+         b'sudoku-helper: skipped "3 0 0 0 0 4 0 2 6 0": row I needs 9 numbers and this line has '
+         b"10; type row I again\n"
+         b"sudoku-helper: solved: every cell is filled and every row, column and box holds 1 to 9\n")
 if status != 0:
     problems.append(f"typo: exit status {status}")
 if session.errors != typos:
     problems.append(f"typo: standard error is {session.errors!r}")
 if "\tThis is what you entered...\n" + board(rows) not in session.screen:
     problems.append("typo: the entered board is not the one meant")
+if session.screen.count("\tThis is what you entered...\n") != 1:
+    problems.append("typo: the board was shown back more or less than once")
 
-# Going on from a hint: the techniques stall on this puzzle; the hint's last line, pasted at the
-# next puzzle's first question, enters the grid the rounds left with the hinted 4 in I2, and the
-# confirmation then waits.
-STALLS = ".6.7......59.1.6.4....5..2...2.4..1...71.9.42......5.9....9.............1.52..8.."
+# The puzzle line: pasted after r on the mode question's line, its 81 characters enter the
+# whole grid, and the confirmation waits; a line that is one character short is skipped with a
+# note that names the form and quotes it cut with [...], not with dots like the puzzle's own.
 session = Session()
 session.read_until("Enter an 'r' or an 'i': ")
-session.type("r " + " ".join("0" if ch == "." else ch for ch in STALLS) + "\n")
+session.type("r " + PUZZLE[:80] + "\n")
+session.error_until("type row A again\n")
+session.read_until("A")
+session.type(PUZZLE + "\n")
 session.read_until("Is this correct? y/n: ")
 session.type("y\n")
 session.read_until("see grid? (y/n): ")
+session.type("n\n")
+session.read_until("do you want to enter another puzzle? (y/n): ")
+session.type("y\n")
+session.read_until("Enter an 'r' or an 'i': ")
+session.type("r " + PUZZLE + "\n")
+session.read_until("Is this correct? y/n: ")
+session.type("n\n")
+session.read_until("Enter an 'r' or an 'i': ")
+session.type("i\n")
+session.read_until("If you get it then enter anything but v. : ")
+session.type("n\n")
+session.read_until("enter 0 0 0 if you are done: ")
+session.type("0 0 0\n")
+session.read_until("Is this correct? y/n: ")
+session.type("y\n")
+session.read_until("see grid? (y/n): ")
+session.type("n\n")
+session.read_until("do you want to enter another puzzle? (y/n): ")
+session.type("n\n")
+status = session.finish()
+solved = b"sudoku-helper: solved: every cell is filled and every row, column and box holds 1 to 9\n"
+pasted = (b'sudoku-helper: skipped "...2.....2..4.9.........[...]": a puzzle line holds 81 '
+          b"characters, each 1 to 9, or 0 or . for an empty cell, and this one has 80; type row "
+          b"A again\n" + solved + solved)
+if status != 0:
+    problems.append(f"puzzle line: exit status {status}")
+if session.errors != pasted:
+    problems.append(f"puzzle line: standard error is {session.errors!r}")
+if session.screen.count("\tThis is what you entered...\n" + board(rows)) != 3:
+    problems.append("puzzle line: the pasted line did not enter the puzzle each time")
+if session.screen.count("ABCDEFGHI\n") != 1:
+    problems.append("puzzle line: the row letters were not written as for the rows typed")
+
+def puzzle_line(rows):
+    return "".join(rows).replace("_", ".")
+
+
+# Going on from a hint: the techniques stall on this puzzle; the hint comes after the board the
+# person asked to see, just above the closing question, and its go-on line, pasted at the next
+# puzzle's first question, enters the grid the rounds left with the hinted 4 in I2, and the
+# confirmation then waits. Input ended there (Ctrl-D) leaves the line that enters it again.
+STALLS = ".6.7......59.1.6.4....5..2...2.4..1...71.9.42......5.9....9.............1.52..8.."
+session = Session()
+session.read_until("Enter an 'r' or an 'i': ")
+session.type("r " + STALLS + "\n")
+session.read_until("Is this correct? y/n: ")
+session.type("y\n")
+session.read_until("see grid? (y/n): ")
+time.sleep(0.2)
+session.drain_errors()
+if session.errors:
+    problems.append(f"go on: the hint came before the board: {session.errors!r}")
 session.type("y\n")
 session.read_until("do you want to enter another puzzle? (y/n): ")
-session.error_until("at its first question:\nr ")
+session.error_until("at the first question:\nr ")
 while not session.errors.endswith(b"\n"):
     session.error_until(session.errors.decode() + "\n")
 hint_lines = session.errors.decode().split("\n")
-go_on = next((line for line in hint_lines if line.startswith("r ")), "")
 figured = session.screen.split("\tThis is what was figured out... \n")[1][:len(blank)]
 left = [line[2::2] for line in figured.split("\n")[1:10]]
 meant = [row.replace("_", ".") for row in left]
 meant[8] = meant[8][0] + "4" + meant[8][2:]
-if hint_lines[:3] != ["hint: row I has one place for 4: cell I2",
-                      "hint: to go on, start another puzzle and type this line at its first "
-                      "question:", go_on] or go_on.split() != ["r"] + [
-                          "0" if ch == "." else ch for ch in "".join(meant)]:
+go_on = "r " + puzzle_line(meant)
+if hint_lines != ["hint: row I has one place for 4: cell I2",
+                  "hint: to go on, answer y and type this line at the first question:", go_on, ""]:
     problems.append(f"go on: the hint's lines are {hint_lines!r}")
+if len(go_on) != 83:
+    problems.append(f"go on: the go-on line has {len(go_on)} characters")
 session.type("y\n")
 session.read_until("Enter an 'r' or an 'i': ")
 session.type(go_on + "\n")
@@ -210,15 +292,48 @@ session.read_until("Is this correct? y/n: ")
 time.sleep(0.2)
 session.type("n\n")
 session.read_until("Enter an 'r' or an 'i': ")
+errors_before = len(session.errors)
 os.write(session.master, b"\x04")
 status = session.finish()
 if status != 1:
     problems.append(f"go on: exit status {status}")
 if session.screen.count("\tThis is what you entered...\n" + board(meant)) != 1:
     problems.append("go on: the pasted line did not enter the grid the hint leads to")
+resume = (b"sudoku-helper: input ended while waiting for the answer to \"Enter an 'r' or an "
+          b"'i'\"\nsudoku-helper: to go on later, type this line at the first question:\n" +
+          go_on.encode() + b"\n")
+if session.errors[errors_before:] != resume:
+    problems.append(f"Ctrl-D: standard error ends {session.errors[errors_before:]!r}")
 
-# End of input after a partial line: Ctrl-D hands over the line, a second Ctrl-D ends the input,
-# and the run ends there, without waiting for a third.
+# Ctrl-D in the middle of row entry keeps the rows typed: the line it leaves, pasted in a new
+# run, enters them, and the rows not typed are empty.
+session = Session()
+session.read_until("Enter an 'r' or an 'i': ")
+session.type("r\n")
+for letter, typed in zip("ABC", typed_rows):
+    session.read_until(letter)
+    session.type(typed + "\n")
+session.read_until("D")
+os.write(session.master, b"\x04")
+status = session.finish()
+kept = rows[:3] + ["........."] * 6
+if status != 1:
+    problems.append(f"Ctrl-D in row entry: exit status {status}")
+if session.errors != (b"sudoku-helper: input ended while waiting for the numbers of row D\n"
+                      b"sudoku-helper: to go on later, type this line at the first question:\n"
+                      b"r " + puzzle_line(kept).encode() + b"\n"):
+    problems.append(f"Ctrl-D in row entry: standard error is {session.errors!r}")
+session = Session()
+session.read_until("Enter an 'r' or an 'i': ")
+session.type("r " + puzzle_line(kept) + "\n")
+session.read_until("Is this correct? y/n: ")
+os.write(session.master, b"\x04")
+session.finish()
+if "\tThis is what you entered...\n" + board(kept) not in session.screen:
+    problems.append("Ctrl-D in row entry: the line left did not enter the rows typed")
+
+# End of input after a partial line: Ctrl-D hands over the line, which is skipped as a short
+# row, a second Ctrl-D ends the input, and the run ends there, without waiting for a third.
 session = Session()
 session.read_until("Enter an 'r' or an 'i': ")
 session.type("r\n")
@@ -231,7 +346,9 @@ session.type("\x04")
 status = session.finish()
 if status != 1:
     problems.append(f"Ctrl-D twice: exit status {status}")
-if session.errors != b"sudoku-helper: input ended while waiting for the value for row A, column 4\n":
+if session.errors != (b'sudoku-helper: skipped "2 0 0": row A needs 9 numbers and this line has 3; '
+                      b"type row A again\n"
+                      b"sudoku-helper: input ended while waiting for the numbers of row A\n"):
     problems.append(f"Ctrl-D twice: standard error is {session.errors!r}")
 
 for problem in problems:
@@ -239,5 +356,6 @@ for problem in problems:
 if problems:
     sys.exit(1)
 print("every prompt was on the screen before the program waited; each question took a line of "
-      "its own; a typo cost its row; what was left after the grid was dropped; the hint's line "
-      "entered the next grid; two Ctrl-Ds ended the input")
+      "its own, and each entry a line; a line that was no entry was skipped whole; the puzzle "
+      "line entered the grid; the hint came below its board and its line entered the next grid; "
+      "Ctrl-D left the line that enters what was typed; two Ctrl-Ds ended the input")

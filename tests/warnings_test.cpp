@@ -86,8 +86,8 @@ TEST(RuleWarnings, EachBrokenRuleIsNamedOnStandardErrorInOrder) {
         }
         const Grid before = grid;
         TestConsole test("x y");
-        sudoku::Solutions solutions;
-        ASSERT_TRUE(sudoku::enterPuzzle(test.console, grid, solutions)) << c.what;
+        sudoku::GridCheck check;
+        ASSERT_TRUE(sudoku::enterPuzzle(test.console, grid, check)) << c.what;
 
         EXPECT_EQ(test.err.str(), c.warnings) << c.what;
         TextCapture board;
@@ -165,13 +165,13 @@ TEST(SolutionWarnings, TheBoardShownBackIsCheckedForExactlyOneCompletion) {
     for (const Case& c : cases) {
         Grid grid = gridOf(c.cells);
         TestConsole test("x y");
-        sudoku::Solutions solutions;
-        ASSERT_TRUE(sudoku::enterPuzzle(test.console, grid, solutions)) << c.what;
+        sudoku::GridCheck check;
+        ASSERT_TRUE(sudoku::enterPuzzle(test.console, grid, check)) << c.what;
         EXPECT_EQ(test.err.str(), c.warnings) << c.what;
         EXPECT_EQ(test.out.str(), expected::modeQuestion + expected::enteredTitle +
                                       expected::boardOf(c.cells) + expected::confirmQuestion)
             << c.what;
-        EXPECT_EQ(solutions.count, c.count) << c.what;
+        EXPECT_EQ(check.solutions.count, c.count) << c.what;
     }
 }
 
@@ -233,6 +233,45 @@ TEST(Hints, TheHintComesBetweenTheReportAndTheBoardQuestion) {
     EXPECT_EQ(text.find('\n', roundsLine + 1), at - 2) << "the hint follows the rounds line";
     EXPECT_EQ(text.substr(at - 2, 2), "\n\n");
     EXPECT_EQ(text.substr(at + hintLine.size(), 17), "see grid? (y/n): ");
+}
+
+TEST(Hints, AtATerminalTheHintComesBelowTheBoardWithItsGoOnLine) {
+    const std::string stalling =
+        "..3..6.2..1....7....5.2...9.....5........9...2...7863.8.....9..9..73..8.1.6......";
+    const std::string hintLine = "hint: row H has one place for 6: cell H9\n";
+    const std::string goOnLine =
+        "hint: to go on, answer y and type this line at the first question:\n";
+    for (const bool seeGrid : {true, false}) {
+        std::istringstream in("r " + stalling + "\ny\n" + (seeGrid ? "y" : "n") + "\nn\n");
+        StringSink both;
+        {
+            sudoku::Console console(in, both, both, {.atTerminal = true, .channelsMeet = true});
+            EXPECT_EQ(sudoku::runPuzzleLoop(console), 0);
+        }
+        const std::string& text = both.written;
+        const std::size_t at = text.find(hintLine);
+        ASSERT_NE(at, std::string::npos) << seeGrid;
+        // Below the board when it was asked for, else just after the question.
+        const std::size_t lineBefore = text.rfind('\n', at - 2) + 1;
+        const std::string before = text.substr(lineBefore, at - lineBefore);
+        EXPECT_TRUE(seeGrid ? before.starts_with("I|") : before == "see grid? (y/n): ") << before;
+        const std::size_t goOn = at + hintLine.size();
+        EXPECT_EQ(text.substr(goOn, goOnLine.size()), goOnLine) << seeGrid;
+        const std::string line = text.substr(goOn + goOnLine.size(), 84);
+        EXPECT_TRUE(line.starts_with("r ") && line.ends_with("\n")) << line;
+        EXPECT_EQ(line.find_first_not_of(".123456789", 2), 83U) << line;
+        EXPECT_EQ(text.substr(goOn + goOnLine.size() + 84),
+                  "\n\ndo you want to enter another puzzle? (y/n): ");
+    }
+}
+
+TEST(Notes, AtATerminalAPuzzleTheRoundsFinishIsSaidToBeSolved) {
+    const std::string solved = "sudoku-helper: solved: every cell is filled and every row, column "
+                               "and box holds 1 to 9\n";
+    const std::string finished =
+        "...2.....2..4.9............16.8..9.258.9...6.....5..8..5.6..1..61...24933....4.26";
+    EXPECT_EQ(runDialogue("r " + finished + "\ny\nn\nn\n", {.atTerminal = true}).err, solved);
+    EXPECT_EQ(runDialogue("r " + typedRows(finished) + "y n n").err, "") << "piped, as documented";
 }
 
 } // namespace

@@ -164,10 +164,19 @@ void fuzzing::checkInput(Bytes input) {
     } else {
         require(status == sudoku::exitStopped);
         require(errSink.linesWithPrefix() == 1);
-        // The stop report is the last line.
-        const std::size_t lastLine = errTail.rfind('\n', errTail.size() - 2);
-        require(endsWith(errTail, "\n") &&
-                errTail.substr(lastLine == std::string_view::npos ? 0 : lastLine + 1)
+        // The stop report is the last line, but for the go-on line of what was typed, which a
+        // terminal gets after it when entry stops.
+        std::string_view beforeResume = errTail;
+        constexpr std::string_view resume =
+            "sudoku-helper: to go on later, type this line at the first question:\nr ";
+        if (const std::size_t at = errTail.rfind(resume); at != std::string_view::npos) {
+            require((mode & 1) != 0);
+            require(errTail.size() - at == resume.size() + 81 + 1);
+            beforeResume = errTail.substr(0, at);
+        }
+        const std::size_t lastLine = beforeResume.rfind('\n', beforeResume.size() - 2);
+        require(endsWith(beforeResume, "\n") &&
+                beforeResume.substr(lastLine == std::string_view::npos ? 0 : lastLine + 1)
                     .starts_with("sudoku-helper: "));
         require(endsWith(outTail, "\n"));
     }
