@@ -72,6 +72,16 @@ class Session:
     def type(self, text):
         os.write(self.master, text.encode())
 
+    def exchange(self, steps):
+        """Types each answer as a line once its prompt is on the screen, or once standard error
+        holds the text after "error: "."""
+        for prompt, typed in steps:
+            if prompt.startswith("error: "):
+                self.error_until(prompt[len("error: "):])
+            else:
+                self.read_until(prompt)
+            self.type(typed + "\n")
+
     def finish(self, seconds=5):
         """Waits for the program to end; returns its status and the rest of standard error."""
         try:
@@ -82,6 +92,11 @@ class Session:
         self.errors += self.child.stderr.read()
         os.close(self.master)
         return status
+
+
+# Accepts the board, declines to see the result and ends the run.
+ACCEPT_AND_END = [("Is this correct? y/n: ", "y"), ("see grid? (y/n): ", "n"),
+                  ("do you want to enter another puzzle? (y/n): ", "n")]
 
 
 def board(rows):
@@ -96,7 +111,7 @@ def board(rows):
 # skipped whole and the next read as an entry again; a lone 0 ends the entry; an upper-case N and
 # a "yes" at the y/n questions are skipped and taken as their notes say.
 session = Session()
-for prompt, typed in [
+session.exchange([
     ("Enter an 'r' or an 'i': ", "x"),
     ("error: single cells\n", "items"),
     ("If you get it then enter anything but v. : ", "a 1 5"),
@@ -113,12 +128,7 @@ for prompt, typed in [
     ("see grid? (y/n): ", "Y"),
     ("error: (lower case)\n", "y"),
     ("do you want to enter another puzzle? (y/n): ", "n"),
-]:
-    if prompt.startswith("error: "):
-        session.error_until(prompt[len("error: "):])
-    else:
-        session.read_until(prompt)
-    session.type(typed + "\n")
+])
 status = session.finish()
 blank = board(["........."] * 9)
 entered = board(["5........", "..7......", ".4.......", "9........"] + ["........."] * 5)
@@ -180,12 +190,7 @@ for letter, typed in zip("ABCDEFGHI", typed_rows):
         session.type(retyped[letter] + "\n")
         session.error_until(f"type row {letter} again\n")
     session.type(typed + "\n")
-session.read_until("Is this correct? y/n: ")
-session.type("y\n")
-session.read_until("see grid? (y/n): ")
-session.type("n\n")
-session.read_until("do you want to enter another puzzle? (y/n): ")
-session.type("n\n")
+session.exchange(ACCEPT_AND_END)
 status = session.finish()
 typos = (b'sudoku-helper: took r from "rows" and skipped the rest of the line\n'
          b'sudoku-helper: skipped "2 0 0 o 0 9 0 0 0": "o" is not a number; type row B again\n'
@@ -214,28 +219,17 @@ session.type("r " + PUZZLE[:80] + "\n")
 session.error_until("type row A again\n")
 session.read_until("A")
 session.type(PUZZLE + "\n")
-session.read_until("Is this correct? y/n: ")
-session.type("y\n")
-session.read_until("see grid? (y/n): ")
-session.type("n\n")
-session.read_until("do you want to enter another puzzle? (y/n): ")
-session.type("y\n")
-session.read_until("Enter an 'r' or an 'i': ")
-session.type("r " + PUZZLE + "\n")
-session.read_until("Is this correct? y/n: ")
-session.type("n\n")
-session.read_until("Enter an 'r' or an 'i': ")
-session.type("i\n")
-session.read_until("If you get it then enter anything but v. : ")
-session.type("n\n")
-session.read_until("enter 0 0 0 if you are done: ")
-session.type("0 0 0\n")
-session.read_until("Is this correct? y/n: ")
-session.type("y\n")
-session.read_until("see grid? (y/n): ")
-session.type("n\n")
-session.read_until("do you want to enter another puzzle? (y/n): ")
-session.type("n\n")
+session.exchange([
+    ("Is this correct? y/n: ", "y"),
+    ("see grid? (y/n): ", "n"),
+    ("do you want to enter another puzzle? (y/n): ", "y"),
+    ("Enter an 'r' or an 'i': ", "r " + PUZZLE),
+    ("Is this correct? y/n: ", "n"),
+    ("Enter an 'r' or an 'i': ", "i"),
+    ("If you get it then enter anything but v. : ", "n"),
+    ("enter 0 0 0 if you are done: ", "0 0 0"),
+])
+session.exchange(ACCEPT_AND_END)
 status = session.finish()
 solved = b"sudoku-helper: solved: every cell is filled and every row, column and box holds 1 to 9\n"
 pasted = (b'sudoku-helper: skipped "...2.....2..4.9.........[...]": a puzzle line holds 81 '
