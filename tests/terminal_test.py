@@ -118,7 +118,7 @@ session.exchange([
     ("enter 0 0 0 if you are done: ", "b 3 12"),
     ("error: as b 3 7\n", "b 3 x"),
     ("error: as b 3 7\n", "b 3"),
-    ("error: as b 3 7\n", "b 3 7"),
+    ("error: as b 3 7\n", "b37"),
     ("enter 0 0 0 if you are done: ", "c 2 x"),
     ("error: as b 3 7\n", "C2 4"),
     ("enter 0 0 0 if you are done: ", "d19"),
