@@ -424,8 +424,9 @@ class ChainSearch {
 
 } // namespace
 
-bool findSkyscraper(const Pencil& pencil, LadderStep& step) {
-    for (int number = 1; number <= boardSize; ++number) {
+bool findSkyscraper(const Pencil& pencil, LadderStep& step, int numbers) {
+    for (int n = numbers; n != 0; n &= n - 1) {
+        const int number = lowestMember(n);
         for (const int first : {0, boardSize}) { // rows, then columns
             for (int l1 = 0; l1 < boardSize; ++l1) {
                 for (int l2 = l1 + 1; l2 < boardSize; ++l2) {
@@ -439,8 +440,9 @@ bool findSkyscraper(const Pencil& pencil, LadderStep& step) {
     return false;
 }
 
-bool findKite(const Pencil& pencil, LadderStep& step) {
-    for (int number = 1; number <= boardSize; ++number) {
+bool findKite(const Pencil& pencil, LadderStep& step, int numbers) {
+    for (int n = numbers; n != 0; n &= n - 1) {
+        const int number = lowestMember(n);
         for (int row = 0; row < boardSize; ++row) {
             for (int column = boardSize; column < 2 * boardSize; ++column) {
                 if (tryKite(pencil, step, number, row, column)) {

@@ -49,8 +49,9 @@ bool tryFish(const Pencil& pencil, LadderStep& step, int number, int first, int 
 
 } // namespace
 
-bool findFish(const Pencil& pencil, LadderStep& step, int size) {
-    for (int number = 1; number <= boardSize; ++number) {
+bool findFish(const Pencil& pencil, LadderStep& step, int size, int numbers) {
+    for (int n = numbers; n != 0; n &= n - 1) {
+        const int number = lowestMember(n);
         for (const int first : {0, boardSize}) { // base lines: rows, then columns
             int pool = 0;
             for (int line = 0; line < boardSize; ++line) {

@@ -11,18 +11,198 @@ namespace ladder {
 
 namespace {
 
-// The simplest elimination the grid allows, if any: the rungs in order.
-bool findElimination(const Pencil& pencil, LadderStep& step, const Grid* solution) {
-    const bool oneSolution = solution != nullptr;
-    return findPointing(pencil, step) || findClaiming(pencil, step) ||
-           findNakedSubset(pencil, step, 2) || findNakedSubset(pencil, step, 3) ||
-           findHiddenSubset(pencil, step, 2) || findHiddenSubset(pencil, step, 3) ||
-           findFish(pencil, step, 2) || findFish(pencil, step, 3) || findWing(pencil, step, 2) ||
-           findWing(pencil, step, 3) || (oneSolution && findBug(pencil, step)) ||
-           findSkyscraper(pencil, step) || findKite(pencil, step) || findWWing(pencil, step) ||
-           (oneSolution && findUniqueRectangle(pencil, step)) || findXyChain(pencil, step) ||
-           findAic(pencil, step) || findAlsXz(pencil, step) ||
-           findContradiction(pencil, step, solution);
+// What a rung's patterns are made of. A pattern that cleared nothing clears nothing later, as
+// candidates only go within one run; so a rung that found nothing finds nothing again until what
+// its patterns are made of changes, and the ladder does not search it again till then.
+enum class Reads {
+    numberPlaces,   // one number's places at a time
+    unitCandidates, // one unit's candidates at a time
+    fewCandidates,  // cells with at most `Rung::most` candidates
+    // Strong links (a cell's two candidates, a number's two places in a unit) and the links
+    // between them. Each candidate of such a pattern has a strong link, which goes only with a
+    // single (and the run ends there), so a new pattern needs a new strong link.
+    strongLinks,
+    everything,
+};
+
+// Which numbers and units a rung of one number's places or one unit's candidates looks at.
+struct Focus {
+    int numbers; // a number set
+    int units;   // bit u for unit u
+};
+
+struct Rung {
+    Reads reads;
+    int most;              // for fewCandidates
+    bool needsOneSolution; // rests on the grid having only one solution
+    bool (*find)(const Pencil& pencil, LadderStep& step, const Focus& focus, const Grid* solution);
+};
+
+// The rungs, simplest first.
+constexpr Rung rungs[] = {
+    {Reads::numberPlaces, 0, false,
+     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
+         return findPointing(p, s, f.numbers);
+     }},
+    {Reads::numberPlaces, 0, false,
+     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
+         return findClaiming(p, s, f.numbers);
+     }},
+    {Reads::unitCandidates, 0, false,
+     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
+         return findNakedSubset(p, s, 2, f.units);
+     }},
+    {Reads::unitCandidates, 0, false,
+     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
+         return findNakedSubset(p, s, 3, f.units);
+     }},
+    {Reads::unitCandidates, 0, false,
+     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
+         return findHiddenSubset(p, s, 2, f.units);
+     }},
+    {Reads::unitCandidates, 0, false,
+     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
+         return findHiddenSubset(p, s, 3, f.units);
+     }},
+    {Reads::numberPlaces, 0, false,
+     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
+         return findFish(p, s, 2, f.numbers);
+     }},
+    {Reads::numberPlaces, 0, false,
+     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
+         return findFish(p, s, 3, f.numbers);
+     }},
+    {Reads::fewCandidates, 2, false,
+     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) { return findWing(p, s, 2); }},
+    {Reads::fewCandidates, 3, false,
+     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) { return findWing(p, s, 3); }},
+    {Reads::everything, 0, true,
+     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) { return findBug(p, s); }},
+    {Reads::numberPlaces, 0, false,
+     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
+         return findSkyscraper(p, s, f.numbers);
+     }},
+    {Reads::numberPlaces, 0, false,
+     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
+         return findKite(p, s, f.numbers);
+     }},
+    {Reads::strongLinks, 0, false,
+     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) { return findWWing(p, s); }},
+    {Reads::fewCandidates, 2, true,
+     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) {
+         return findUniqueRectangle(p, s);
+     }},
+    {Reads::fewCandidates, 2, false,
+     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) { return findXyChain(p, s); }},
+    {Reads::strongLinks, 0, false,
+     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) { return findAic(p, s); }},
+    // Its sets are of one to three cells with one more candidate than cells between them.
+    {Reads::fewCandidates, 4, false,
+     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) { return findAlsXz(p, s); }},
+    {Reads::everything, 0, false,
+     [](const Pencil& p, LadderStep& s, const Focus&, const Grid* solution) {
+         return findContradiction(p, s, solution);
+     }},
+};
+constexpr int rungCount = sizeof rungs / sizeof rungs[0];
+
+// The most candidates a cell of a fewCandidates rung's pattern has.
+constexpr int mostFewCandidates = 4;
+
+// How often what each kind of rung reads has changed during the run.
+struct Changes {
+    int ofNumber[boardSize + 1] = {};
+    int ofUnit[unitCount] = {};
+    int ofCellsWithAtMost[mostFewCandidates + 1] = {}; // a cell left with at most k candidates
+    int ofStrongLinks = 0; // a cell left with two candidates, or a number with two places in a unit
+    int any = 0;
+};
+
+// What the ladder knows of each rung's last search: whether it found nothing, and what had
+// changed by then.
+struct RungRecords {
+    bool foundNothing[rungCount] = {};
+    Changes seen[rungCount];
+    Changes now;
+};
+
+// Notes what the removal of `gone` from a cell changes.
+void noteRemoval(Changes& changes, const Pencil& pencil, int cell, int gone) {
+    const int left = pencil.candidates[cell];
+    for (int n = gone; n != 0; n &= n - 1) {
+        const int number = lowestMember(n);
+        ++changes.ofNumber[number];
+        for (const int u : tables.unitsOfCell[cell]) {
+            changes.ofStrongLinks += static_cast<int>(countOf(placesIn(pencil, u, number)) == 2);
+        }
+    }
+    for (const int u : tables.unitsOfCell[cell]) {
+        ++changes.ofUnit[u];
+    }
+    changes.ofStrongLinks += static_cast<int>(countOf(left) == 2);
+    for (int most = countOf(left); most <= mostFewCandidates; ++most) {
+        ++changes.ofCellsWithAtMost[most];
+    }
+    ++changes.any;
+}
+
+// Where the rung has to look: what changed since it last found nothing (everything when it
+// has not); nothing at all when it would find nothing again.
+Focus focusOf(const RungRecords& records, int r) {
+    const Rung& rung = rungs[r];
+    constexpr int allUnits = (1 << unitCount) - 1;
+    if (!records.foundNothing[r]) {
+        return {allNumbers, allUnits};
+    }
+    const Changes& seen = records.seen[r];
+    const Changes& now = records.now;
+    Focus focus{0, 0};
+    switch (rung.reads) {
+    case Reads::numberPlaces:
+        for (int n = 1; n <= boardSize; ++n) {
+            focus.numbers |= static_cast<int>(seen.ofNumber[n] != now.ofNumber[n]) << n;
+        }
+        focus.units = focus.numbers != 0 ? allUnits : 0;
+        return focus;
+    case Reads::unitCandidates:
+        for (int u = 0; u < unitCount; ++u) {
+            focus.units |= static_cast<int>(seen.ofUnit[u] != now.ofUnit[u]) << u;
+        }
+        focus.numbers = focus.units != 0 ? allNumbers : 0;
+        return focus;
+    case Reads::fewCandidates:
+        if (seen.ofCellsWithAtMost[rung.most] != now.ofCellsWithAtMost[rung.most]) {
+            return {allNumbers, allUnits};
+        }
+        return focus;
+    case Reads::strongLinks:
+        return seen.ofStrongLinks != now.ofStrongLinks ? Focus{allNumbers, allUnits} : focus;
+    case Reads::everything:
+        return seen.any != now.any ? Focus{allNumbers, allUnits} : focus;
+    }
+    return {allNumbers, allUnits};
+}
+
+// The simplest elimination the grid allows, if any: the rungs in order, each searched where
+// something it reads has changed since it last found nothing (with `keepWork`; else everywhere).
+bool findElimination(const Pencil& pencil, LadderStep& step, const Grid* solution,
+                     RungRecords& records, bool keepWork) {
+    for (int r = 0; r < rungCount; ++r) {
+        if (rungs[r].needsOneSolution && solution == nullptr) {
+            continue;
+        }
+        const Focus focus =
+            keepWork ? focusOf(records, r) : Focus{allNumbers, (1 << unitCount) - 1};
+        if (focus.numbers == 0 || focus.units == 0) {
+            continue;
+        }
+        if (rungs[r].find(pencil, step, focus, solution)) {
+            return true;
+        }
+        records.foundNothing[r] = true;
+        records.seen[r] = records.now;
+    }
+    return false;
 }
 
 // Which step first removed each candidate that is gone (noStep: the grid rules it out).
@@ -31,13 +211,18 @@ struct Removals {
     std::int16_t by[cellCount][boardSize + 1];
 };
 
-// Removes what the step clears, noting which step did.
-void applyStep(Pencil& pencil, const LadderStep& step, int index, Removals& removals) {
+// Removes what the step clears, noting which step did, and what that changes for the rungs.
+void applyStep(Pencil& pencil, const LadderStep& step, int index, Removals& removals,
+               Changes& changes) {
     forEachCell(step.cleared, [&](int cell) {
-        for (int gone = pencil.candidates[cell] & step.removed; gone != 0; gone &= gone - 1) {
-            removals.by[cell][lowestMember(gone)] = static_cast<std::int16_t>(index);
+        const int gone = pencil.candidates[cell] & step.removed;
+        for (int n = gone; n != 0; n &= n - 1) {
+            removals.by[cell][lowestMember(n)] = static_cast<std::int16_t>(index);
         }
         removeCandidates(pencil, cell, step.removed);
+        if (gone != 0) {
+            noteRemoval(changes, pencil, cell, gone);
+        }
     });
 }
 
@@ -103,7 +288,7 @@ void dropUnneeded(const Pencil& start, LadderRun& run) {
 
 } // namespace ladder
 
-void runLadder(const Grid& grid, LadderRun& run, const Grid* solution) {
+void runLadder(const Grid& grid, LadderRun& run, const Grid* solution, bool keepWork) {
     using namespace ladder;
     Pencil start;
     startPencil(grid, start);
@@ -111,6 +296,7 @@ void runLadder(const Grid& grid, LadderRun& run, const Grid* solution) {
     Removals removals;
     std::fill(&removals.by[0][0],
               &removals.by[0][0] + sizeof removals.by / sizeof removals.by[0][0], Removals::noStep);
+    RungRecords records;
     run.stepCount = 0;
     run.placed = false;
     for (;;) {
@@ -121,10 +307,10 @@ void runLadder(const Grid& grid, LadderRun& run, const Grid* solution) {
             break;
         }
         if (run.stepCount == LadderRun::maxEliminations ||
-            !findElimination(pencil, step, solution)) {
+            !findElimination(pencil, step, solution, records, keepWork)) {
             return;
         }
-        applyStep(pencil, step, run.stepCount, removals);
+        applyStep(pencil, step, run.stepCount, removals, records.now);
         ++run.stepCount;
     }
     markNeeded(removals, run);

@@ -31,6 +31,9 @@ struct LadderRun {
 // Runs the ladder on a grid with an empty cell whose filled cells obey the rules. Given the
 // grid's only solution, it also takes the steps that rest on the solution being the only one
 // (BUG+1, unique rectangle), and follows only the assumptions that can lead to a contradiction.
-void runLadder(const Grid& grid, LadderRun& run, const Grid* solution = nullptr);
+// A rung that found nothing is searched again only where what it reads has changed; without
+// `keepWork` (for the test that this changes no step) every rung searches everything each time.
+void runLadder(const Grid& grid, LadderRun& run, const Grid* solution = nullptr,
+               bool keepWork = true);
 
 } // namespace sudoku

@@ -37,11 +37,12 @@ bool tryMeeting(const Pencil& pencil, LadderStep& step, Technique technique, int
 
 } // namespace
 
-bool findPointing(const Pencil& pencil, LadderStep& step) {
+bool findPointing(const Pencil& pencil, LadderStep& step, int numbers) {
     for (int box = 0; box < boardSize; ++box) {
         const int boxUnit = 2 * boardSize + box;
         const Cell first = cellOfBox(box, 0);
-        for (int number = 1; number <= boardSize; ++number) {
+        for (int n = numbers; n != 0; n &= n - 1) {
+            const int number = lowestMember(n);
             // A box's positions lie a row to a third, so its places lie in one row when they lie
             // in one third, and in one column when each third holds them at the same place.
             const int places = placesIn(pencil, boxUnit, number);
@@ -58,9 +59,10 @@ bool findPointing(const Pencil& pencil, LadderStep& step) {
     return false;
 }
 
-bool findClaiming(const Pencil& pencil, LadderStep& step) {
+bool findClaiming(const Pencil& pencil, LadderStep& step, int numbers) {
     for (int line = 0; line < 2 * boardSize; ++line) {
-        for (int number = 1; number <= boardSize; ++number) {
+        for (int n = numbers; n != 0; n &= n - 1) {
+            const int number = lowestMember(n);
             // A line's three boxes hold its positions 0-2, 3-5 and 6-8.
             const int third = rowOfBox(placesIn(pencil, line, number));
             if (third >= 0 &&

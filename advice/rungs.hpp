@@ -12,17 +12,21 @@ namespace sudoku::ladder {
 // singles.cpp: a number with one place in a unit, else a cell with one candidate.
 bool findSingle(const Pencil& pencil, LadderStep& step);
 
+// The rungs of one number's places look only at `numbers` (a number set), and those of a unit's
+// candidates only at `units` (bit u for unit u): the ladder leaves out what has not changed
+// since the rung last found nothing there.
+
 // locked_candidates.cpp: where a box meets a line, a number's places on one side all lie in the
 // other (pointing from a box, claiming from a line).
-bool findPointing(const Pencil& pencil, LadderStep& step);
-bool findClaiming(const Pencil& pencil, LadderStep& step);
+bool findPointing(const Pencil& pencil, LadderStep& step, int numbers);
+bool findClaiming(const Pencil& pencil, LadderStep& step, int numbers);
 
 // subsets.cpp: naked and hidden pairs and triples (`size` 2 or 3).
-bool findNakedSubset(const Pencil& pencil, LadderStep& step, int size);
-bool findHiddenSubset(const Pencil& pencil, LadderStep& step, int size);
+bool findNakedSubset(const Pencil& pencil, LadderStep& step, int size, int units);
+bool findHiddenSubset(const Pencil& pencil, LadderStep& step, int size, int units);
 
 // fish.cpp: X-wing (`size` 2) and swordfish (3).
-bool findFish(const Pencil& pencil, LadderStep& step, int size);
+bool findFish(const Pencil& pencil, LadderStep& step, int size, int numbers);
 
 // wings.cpp: XY-wing (a pivot of `pivotSize` 2), XYZ-wing (3), and W-wing.
 bool findWing(const Pencil& pencil, LadderStep& step, int pivotSize);
@@ -33,8 +37,8 @@ bool findBug(const Pencil& pencil, LadderStep& step);
 bool findUniqueRectangle(const Pencil& pencil, LadderStep& step);
 
 // chains.cpp: skyscraper, 2-string kite, XY-chain and the alternating inference chain.
-bool findSkyscraper(const Pencil& pencil, LadderStep& step);
-bool findKite(const Pencil& pencil, LadderStep& step);
+bool findSkyscraper(const Pencil& pencil, LadderStep& step, int numbers);
+bool findKite(const Pencil& pencil, LadderStep& step, int numbers);
 bool findXyChain(const Pencil& pencil, LadderStep& step);
 bool findAic(const Pencil& pencil, LadderStep& step);
 

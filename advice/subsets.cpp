@@ -7,6 +7,8 @@
 
 #include "advice/rungs.hpp"
 
+#include <bit>
+
 namespace sudoku::ladder {
 
 namespace {
@@ -60,8 +62,9 @@ bool tryNakedSubset(const Pencil& pencil, LadderStep& step, int u, int positions
 
 } // namespace
 
-bool findNakedSubset(const Pencil& pencil, LadderStep& step, int size) {
-    for (int u = 0; u < unitCount; ++u) {
+bool findNakedSubset(const Pencil& pencil, LadderStep& step, int size, int units) {
+    for (int us = units; us != 0; us &= us - 1) {
+        const int u = std::countr_zero(static_cast<unsigned>(us));
         int pool = 0; // positions of cells with two to `size` candidates
         for (int k = 0; k < boardSize; ++k) {
             const int count = countOf(pencil.candidates[cellOf(u, k)]);
@@ -76,8 +79,9 @@ bool findNakedSubset(const Pencil& pencil, LadderStep& step, int size) {
     return false;
 }
 
-bool findHiddenSubset(const Pencil& pencil, LadderStep& step, int size) {
-    for (int u = 0; u < unitCount; ++u) {
+bool findHiddenSubset(const Pencil& pencil, LadderStep& step, int size, int units) {
+    for (int us = units; us != 0; us &= us - 1) {
+        const int u = std::countr_zero(static_cast<unsigned>(us));
         int pool = 0; // numbers with two to `size` places in the unit
         for (int number = 1; number <= boardSize; ++number) {
             const int count = countOf(placesIn(pencil, u, number));

@@ -3,6 +3,7 @@
 // placement checked against the known solution.
 
 #include "advice/hint.hpp"
+#include "advice/ladder.hpp"
 #include "advice/pencil.hpp"
 #include "hint_text.hpp"
 #include "hint_walk.hpp"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -135,6 +137,47 @@ TEST(Ladder, FollowingEveryHintToTheEndKeepsToTheSolutionWithOnlyTheStepsNeeded)
         }
     }
     EXPECT_GT(hints, 5000) << "the walks met the stalls they should";
+}
+
+// The ladder skips a rung that found nothing while what it reads is unchanged; that must take
+// the same steps as searching every rung each time.
+void expectSameRun(const sudoku::LadderRun& kept, const sudoku::LadderRun& searched,
+                   const std::string& where) {
+    ASSERT_EQ(kept.stepCount, searched.stepCount) << where;
+    ASSERT_EQ(kept.placed, searched.placed) << where;
+    for (int i = 0; i < kept.stepCount; ++i) {
+        const sudoku::LadderStep& a = kept.steps[i];
+        const sudoku::LadderStep& b = searched.steps[i];
+        ASSERT_EQ(a.technique, b.technique) << where << " step " << i;
+        EXPECT_EQ(a.number, b.number) << where << " step " << i;
+        EXPECT_EQ(a.numbers, b.numbers) << where << " step " << i;
+        EXPECT_TRUE(std::equal(a.cells, a.cells + a.cellCount, b.cells, b.cells + b.cellCount))
+            << where << " step " << i;
+        EXPECT_TRUE(a.cleared.within(b.cleared) && b.cleared.within(a.cleared))
+            << where << " step " << i;
+        EXPECT_EQ(a.removed, b.removed) << where << " step " << i;
+        if (i + 1 < kept.stepCount) {
+            EXPECT_EQ(kept.shown[i], searched.shown[i]) << where << " step " << i;
+        }
+    }
+}
+
+TEST(Ladder, SkippingRungsThatFoundNothingTakesTheSameStepsAsSearchingThemAll) {
+    sudoku::LadderRun kept;
+    sudoku::LadderRun searched;
+    int stalls = 0;
+    for (const char* file : {PUZZLES_1000, HARD_17}) {
+        for (const FixturePuzzle& puzzle : loadFixture(file)) {
+            const Grid solution = gridOf(puzzle.solution);
+            stalls += walk::followHints(gridOf(puzzle.givens), solution,
+                                        [&](const Grid& grid, const sudoku::Hint&) {
+                                            sudoku::runLadder(grid, kept, &solution, true);
+                                            sudoku::runLadder(grid, searched, &solution, false);
+                                            expectSameRun(kept, searched, puzzle.givens);
+                                        });
+        }
+    }
+    EXPECT_GT(stalls, 5000);
 }
 
 // The pencil marks from their definition alone: a cell's candidates are the numbers no cell
