@@ -97,8 +97,7 @@ void findSets(const Pencil& pencil, AllSets& all) {
         const int size = countOf(positions);
         for (int u = 0; u < (size == 1 ? boardSize : unitCount); ++u) {
             if ((positions & ~empty[u]) == 0 &&
-                !(u >= 2 * boardSize &&
-                  (rowOfBox(positions) >= 0 || columnOfBox(positions) >= 0))) {
+                !(u >= 2 * boardSize && (thirdOf(positions) >= 0 || columnOfBox(positions) >= 0))) {
                 addIfAlmostLocked(pencil, all, u, positions, size);
             }
         }

@@ -67,9 +67,9 @@ bool tryKite(const Pencil& pencil, LadderStep& step, int number, int row, int co
             const int nearColumn = cellOf(column, lowestMember(c));
             const int tipRow = cellOf(row, otherOf(inRow, lowestMember(r)));
             const int tipColumn = cellOf(column, otherOf(inColumn, lowestMember(c)));
-            const int box = tables.unitsOfCell[nearRow][2];
+            const int box = boxUnitOf(nearRow);
             if (nearRow == nearColumn || tipRow == nearColumn || tipColumn == nearRow ||
-                tipRow == tipColumn || box != tables.unitsOfCell[nearColumn][2]) {
+                tipRow == tipColumn || box != boxUnitOf(nearColumn)) {
                 continue;
             }
             startStep(step, Technique::kite);
@@ -221,9 +221,7 @@ class ChainSearch {
     // The shortest chain that rules something out; among those, the first start, then the
     // first end the breadth-first search reaches. Chains of up to three strong links are looked
     // for first, as most chains are that short, then longer ones; each time every start is
-    // searched in turn, each later start only for a shorter chain than one found. (The short
-    // ones once looked for two strong links and then three, each from every start: searching
-    // both at once spared the second search of the first links.)
+    // searched in turn, each later start only for a shorter chain than one found.
     bool find(LadderStep& step) {
         LadderStep trial;
         bool found = false;

@@ -46,7 +46,7 @@ bool findPointing(const Pencil& pencil, LadderStep& step, int numbers) {
             // A box's positions lie a row to a third, so its places lie in one row when they lie
             // in one third, and in one column when each third holds them at the same place.
             const int places = placesIn(pencil, boxUnit, number);
-            const int row = rowOfBox(places);
+            const int row = thirdOf(places);
             const int column = columnOfBox(places);
             if ((row >= 0 &&
                  tryMeeting(pencil, step, Technique::pointing, boxUnit, first.row + row, number)) ||
@@ -64,10 +64,9 @@ bool findClaiming(const Pencil& pencil, LadderStep& step, int numbers) {
         for (int n = numbers; n != 0; n &= n - 1) {
             const int number = lowestMember(n);
             // A line's three boxes hold its positions 0-2, 3-5 and 6-8.
-            const int third = rowOfBox(placesIn(pencil, line, number));
-            if (third >= 0 &&
-                tryMeeting(pencil, step, Technique::claiming, line,
-                           tables.unitsOfCell[cellOf(line, third * boxSize)][2], number)) {
+            const int third = thirdOf(placesIn(pencil, line, number));
+            if (third >= 0 && tryMeeting(pencil, step, Technique::claiming, line,
+                                         boxUnitOf(cellOf(line, third * boxSize)), number)) {
                 return true;
             }
         }

@@ -21,8 +21,8 @@ void startPencil(const Grid& grid, Pencil& pencil) {
             places = 0;
         }
     }
-    // One walk over the candidates puts each in its three units' places at once (a walk per
-    // unit over its cells' candidates took 9.6 k instructions a call, this one 5.7 k).
+    // One walk over the candidates puts each in its three units' places at once, which costs
+    // less than a walk per unit over its cells' candidates.
     for (int r = 0; r < boardSize; ++r) {
         for (int c = 0; c < boardSize; ++c) {
             const int box = boxOf({r, c});

@@ -112,9 +112,14 @@ inline int cellOf(int unit, int position) {
     return tables.unitCells[unit][position];
 }
 
+// The box of a cell, as a unit (a cell's units are its row, its column and its box, in order).
+inline int boxUnitOf(int cell) {
+    return tables.unitsOfCell[cell][2];
+}
+
 // The one third (0..2) of a unit's positions (0-2, 3-5 or 6-8) that holds all of `positions`,
 // else -1: for a box, the one of its rows; for a line, the one of its boxes.
-inline int rowOfBox(int positions) {
+inline int thirdOf(int positions) {
     const int thirds = static_cast<int>((positions & 0x7) != 0) |
                        static_cast<int>((positions & 0x38) != 0) << 1 |
                        static_cast<int>((positions & 0x1C0) != 0) << 2;
