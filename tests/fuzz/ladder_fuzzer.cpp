@@ -5,6 +5,7 @@
 // rules out a grid that does. When the givens have exactly one solution, the ladder also takes
 // the steps that rest on it (BUG+1, unique rectangle), the steps shown must be enough on their
 // own for the placement, and the hint's lines must be whole and at most 110 characters wide.
+// The ladder takes the same steps when it searches every rung each time.
 
 #include "advice/exact_solver.hpp"
 #include "advice/ladder.hpp"
@@ -71,7 +72,18 @@ void fuzzing::checkInput(Bytes input) {
     const sudoku::Solutions solutions = sudoku::countSolutions(givens);
     const bool unique = solutions.count == sudoku::SolutionCount::one;
     static sudoku::LadderRun run;
+    static sudoku::LadderRun searched;
     sudoku::runLadder(givens, run, unique ? &solutions.solution : nullptr);
+    // Skipping the rungs that found nothing while what they read is unchanged takes the same
+    // steps as searching every rung each time.
+    sudoku::runLadder(givens, searched, unique ? &solutions.solution : nullptr, false);
+    require(run.stepCount == searched.stepCount && run.placed == searched.placed);
+    for (int i = 0; i < run.stepCount; ++i) {
+        const sudoku::LadderStep& a = run.steps[i];
+        const sudoku::LadderStep& b = searched.steps[i];
+        require(a.technique == b.technique && a.number == b.number && a.removed == b.removed &&
+                a.cleared.within(b.cleared) && b.cleared.within(a.cleared));
+    }
     for (int i = 0; i < run.stepCount; ++i) {
         const sudoku::LadderStep& step = run.steps[i];
         if (run.placed && i + 1 == run.stepCount) {
