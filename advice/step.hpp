@@ -12,6 +12,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 namespace sudoku {
 
@@ -49,6 +51,21 @@ enum class Technique {
                      // `restricted`: either way one of them holds `number`
     contradiction,   // `cells[0]` holding `number` leads by singles (`chain`) to a dead end
 };
+
+// Each technique's name, as the hint ends a step with it, indexed by Technique; both singles are
+// a single.
+inline constexpr std::string_view techniqueNames[] = {
+    "single",        "single",           "pointing",      "claiming",   "naked pair",
+    "naked triple",  "hidden pair",      "hidden triple", "X-wing",     "swordfish",
+    "XY-wing",       "XYZ-wing",         "BUG+1",         "skyscraper", "2-string kite",
+    "W-wing",        "unique rectangle", "XY-chain",      "AIC",        "ALS-XZ",
+    "contradiction",
+};
+static_assert(std::size(techniqueNames) == static_cast<std::size_t>(Technique::contradiction) + 1);
+
+inline std::string_view nameOf(Technique technique) {
+    return techniqueNames[static_cast<std::size_t>(technique)];
+}
 
 // A set of cells, bit i for cell i.
 struct CellSet {

@@ -12,22 +12,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Indexed by Technique; both singles count as "single".
-constexpr const char* techniqueNames[] = {
-    "single",        "single",           "pointing",      "claiming",   "naked pair",
-    "naked triple",  "hidden pair",      "hidden triple", "X-wing",     "swordfish",
-    "XY-wing",       "XYZ-wing",         "BUG+1",         "skyscraper", "2-string kite",
-    "W-wing",        "unique rectangle", "XY-chain",      "AIC",        "ALS-XZ",
-    "contradiction",
-};
-constexpr int techniqueCount = sizeof techniqueNames / sizeof techniqueNames[0];
-static_assert(techniqueCount == static_cast<int>(sudoku::Technique::contradiction) + 1);
+using sudoku::techniqueNames;
+constexpr int techniqueCount = static_cast<int>(std::size(techniqueNames));
 
 double secondsForHint(const sudoku::Grid& grid, const sudoku::Grid& solution,
                       sudoku::Hint& scratch) {
@@ -103,7 +96,8 @@ void report(const char* name, const char* path) {
     needed[1] += needed[0];
     for (int t = 1; t < techniqueCount; ++t) {
         if (needed[t] > 0) {
-            std::printf(" %s %d (%.1f%%);", techniqueNames[t], needed[t], share(needed[t]));
+            std::printf(" %.*s %d (%.1f%%);", static_cast<int>(techniqueNames[t].size()),
+                        techniqueNames[t].data(), needed[t], share(needed[t]));
         }
     }
     std::printf(" answer %d\n", answers);

@@ -171,53 +171,6 @@ void emitEitherWay(Notice& notice, const LadderStep& step, std::string_view tech
     emit(notice, line);
 }
 
-std::string_view nameOf(Technique technique) {
-    switch (technique) {
-    case Technique::pointing:
-        return "pointing";
-    case Technique::claiming:
-        return "claiming";
-    case Technique::nakedPair:
-        return "naked pair";
-    case Technique::nakedTriple:
-        return "naked triple";
-    case Technique::hiddenPair:
-        return "hidden pair";
-    case Technique::hiddenTriple:
-        return "hidden triple";
-    case Technique::xWing:
-        return "X-wing";
-    case Technique::swordfish:
-        return "swordfish";
-    case Technique::xyWing:
-        return "XY-wing";
-    case Technique::xyzWing:
-        return "XYZ-wing";
-    case Technique::bug:
-        return "BUG+1";
-    case Technique::skyscraper:
-        return "skyscraper";
-    case Technique::kite:
-        return "2-string kite";
-    case Technique::wWing:
-        return "W-wing";
-    case Technique::uniqueRectangle:
-        return "unique rectangle";
-    case Technique::xyChain:
-        return "XY-chain";
-    case Technique::aic:
-        return "AIC";
-    case Technique::alsXz:
-        return "ALS-XZ";
-    case Technique::contradiction:
-        return "contradiction";
-    case Technique::hiddenSingle:
-    case Technique::nakedSingle:
-        break;
-    }
-    return "single";
-}
-
 // "in column 3, 4 can go only in B3 and H3, in column 9 only in C9 and H9, and H3 and H9 share
 // row H:", the lines of a skyscraper or a kite; `near` are the cells that share the unit.
 void emitTwoStrings(Notice& notice, const LadderStep& step, const int (&near)[2]) {
