@@ -150,7 +150,8 @@ struct LadderStep {
     int cells[4];
     int cellNumbers[4]; // the candidates of the pattern's cells, as number sets, where shown
     int cellCount;
-    // The two cells of which one holds `number`, either way (wings, skyscraper, kite, W-wing).
+    // The two cells of which one holds `number`, either way (wings, skyscraper, kite); for the
+    // W-wing, the one of `numbers` that is not `number` (which links them).
     int ends[2];
     // Two almost locked sets (ALS-XZ): their cells, their numbers, and the number they cannot
     // both hold.
