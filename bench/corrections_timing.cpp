@@ -4,9 +4,9 @@
 // there are, how often the change back is among the lines, how many lines there are, and the
 // time of one search for them (the fastest of three runs), median, 99th percentile and slowest.
 
-#include "advice/corrections.hpp"
-#include "advice/exact_solver.hpp"
 #include "board/rules_check.hpp"
+#include "exact/corrections.hpp"
+#include "exact/exact_solver.hpp"
 #include "puzzle_text.hpp"
 
 #include <algorithm>

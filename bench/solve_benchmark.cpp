@@ -2,8 +2,8 @@
 // written to a sink that drops it. And the exact solver's time per puzzle, counting solutions up
 // to two, on the shared puzzles and on puzzles with 17 givens: its median and its slowest.
 
-#include "advice/exact_solver.hpp"
 #include "console/text_writer.hpp"
+#include "exact/exact_solver.hpp"
 #include "puzzle_text.hpp"
 #include "solver/solve_puzzle.hpp"
 

@@ -1,12 +1,12 @@
 #include "dialogue/puzzle_entry.hpp"
 
-#include "advice/corrections.hpp"
 #include "board/board_picture.hpp"
 #include "board/puzzle_line.hpp"
 #include "board/rules_check.hpp"
 #include "dialogue/entry_lines.hpp"
 #include "dialogue/go_on_line.hpp"
 #include "dialogue/questions.hpp"
+#include "exact/corrections.hpp"
 
 #include <string_view>
 

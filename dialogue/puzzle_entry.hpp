@@ -3,10 +3,10 @@
 // Taking a puzzle from the user: a whole row at a time or cell by cell, shown back on the
 // labelled board until the user accepts it.
 
-#include "advice/corrections.hpp"
-#include "advice/exact_solver.hpp"
 #include "board/grid.hpp"
 #include "console/console.hpp"
+#include "exact/corrections.hpp"
+#include "exact/exact_solver.hpp"
 
 namespace sudoku {
 

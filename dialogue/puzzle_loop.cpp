@@ -1,12 +1,12 @@
 #include "dialogue/puzzle_loop.hpp"
 
-#include "advice/exact_solver.hpp"
 #include "board/board_picture.hpp"
 #include "board/grid.hpp"
 #include "board/rules_check.hpp"
 #include "dialogue/hint_lines.hpp"
 #include "dialogue/puzzle_entry.hpp"
 #include "dialogue/questions.hpp"
+#include "exact/exact_solver.hpp"
 #include "solver/solve_puzzle.hpp"
 
 namespace sudoku {

@@ -1,5 +1,5 @@
-#include "advice/corrections.hpp"
 #include "brute_force.hpp"
+#include "exact/corrections.hpp"
 #include "expected_text.hpp"
 #include "puzzle_text.hpp"
 #include "run_dialogue.hpp"

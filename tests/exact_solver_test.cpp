@@ -1,8 +1,8 @@
 // The exact solver against known answers: real puzzles with their unique solutions, grids whose
 // count is plain by construction, and a small brute-force counter on altered puzzles.
 
-#include "advice/exact_solver.hpp"
 #include "brute_force.hpp"
+#include "exact/exact_solver.hpp"
 #include "puzzle_text.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The layers, bottom to top: console, board, then solver and advice side by side (neither
-# includes the other), then dialogue. A file may include from its own layer and the layers
+# The layers, bottom to top: console, board, then solver, advice and exact side by side (none
+# includes another), then dialogue. A file may include from its own layer and the layers
 # below it, never from one above or beside it.
 set -u
 cd "$(dirname "$0")/.."
@@ -9,10 +9,11 @@ declare -A allowed=(
     [board]="board console"
     [solver]="solver board console"
     [advice]="advice board console"
-    [dialogue]="dialogue solver advice board console"
+    [exact]="exact board console"
+    [dialogue]="dialogue solver advice exact board console"
 )
 failures=0
-for layer in console board solver advice dialogue; do
+for layer in console board solver advice exact dialogue; do
     while IFS=: read -r file included; do
         if [[ " ${allowed[$layer]} " != *" $included "* ]]; then
             echo "FAIL: $file includes from $included/, not below $layer/"

@@ -7,8 +7,8 @@
 // limit of branch points that says it finished must count the same as one without.
 
 #include "../brute_force.hpp"
-#include "advice/exact_solver.hpp"
 #include "board/grid.hpp"
+#include "exact/exact_solver.hpp"
 
 #include "full_grids.hpp"
 

@@ -7,10 +7,10 @@
 // own for the placement, and the hint's lines must be whole and at most 110 characters wide.
 // The ladder takes the same steps when it searches every rung each time.
 
-#include "advice/exact_solver.hpp"
 #include "advice/ladder.hpp"
 #include "board/grid.hpp"
 #include "dialogue/hint_lines.hpp"
+#include "exact/exact_solver.hpp"
 
 #include "../shown_steps.hpp"
 #include "full_grids.hpp"

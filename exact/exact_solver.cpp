@@ -1,4 +1,4 @@
-#include "advice/exact_solver.hpp"
+#include "exact/exact_solver.hpp"
 
 #include "board/number_sets.hpp"
 #include "board/units.hpp"

@@ -1,6 +1,6 @@
-#include "advice/corrections.hpp"
+#include "exact/corrections.hpp"
 
-#include "advice/exact_solver.hpp"
+#include "exact/exact_solver.hpp"
 
 #include <algorithm>
 #include <optional>
