@@ -115,8 +115,8 @@ CellSet touchingOf(const AlmostLockedSet& set) {
 
 // The two sets, if they are linked by a number and rule out another; `touching` is a's
 // touchingOf.
-bool tryPair(const Pencil& pencil, const Holders& holders, LadderStep& step,
-             const AlmostLockedSet& a, const CellSet& touching, const AlmostLockedSet& b) {
+bool tryPair(const Pencil& pencil, LadderStep& step, const AlmostLockedSet& a,
+             const CellSet& touching, const AlmostLockedSet& b) {
     const int shared = a.numbers & b.numbers;
     if (countOf(shared) < 2 || (b.cells & touching).empty() || !(a.cells & b.cells).empty()) {
         return false;
@@ -130,11 +130,10 @@ bool tryPair(const Pencil& pencil, const Holders& holders, LadderStep& step,
         for (int zs = shared & ~numberBit(x); zs != 0; zs &= zs - 1) {
             const int z = lowestMember(zs);
             const CellSet region = a.seeing[rankIn(a.numbers, z)] & b.seeing[rankIn(b.numbers, z)];
-            if ((region & holders.of[z]).empty()) {
+            startStep(step, Technique::alsXz);
+            if (!ruleOut(pencil, step, region, numberBit(z))) {
                 continue;
             }
-            startStep(step, Technique::alsXz);
-            ruleOut(pencil, step, region, numberBit(z));
             step.number = z;
             step.restricted = x;
             step.sets[0] = a.cells;
@@ -155,14 +154,13 @@ bool tryPair(const Pencil& pencil, const Holders& holders, LadderStep& step,
 bool findAlsXz(const Pencil& pencil, LadderStep& step) {
     AllSets all;
     findSets(pencil, all);
-    const Holders holders(pencil);
     // The list runs from smaller sets to larger, so a pair's size only grows along it.
     LadderStep trial;
     int fewest = 2 * largestSet + 1;
     for (int i = 0; i < all.count && 2 * all.list[i].size < fewest; ++i) {
         const CellSet touching = touchingOf(all.list[i]);
         for (int j = i + 1; j < all.count && all.list[i].size + all.list[j].size < fewest; ++j) {
-            if (tryPair(pencil, holders, trial, all.list[i], touching, all.list[j])) {
+            if (tryPair(pencil, trial, all.list[i], touching, all.list[j])) {
                 step = trial;
                 fewest = all.list[i].size + all.list[j].size;
             }
