@@ -214,12 +214,12 @@ struct Removals {
 // Removes what the step clears, noting which step did, and what that changes for the rungs.
 void applyStep(Pencil& pencil, const LadderStep& step, int index, Removals& removals,
                Changes& changes) {
-    forEachCell(step.cleared, [&](int cell) {
-        const int gone = pencil.candidates[cell] & step.removed;
+    forEachCell(step.clears.cells, [&](int cell) {
+        const int gone = pencil.candidates[cell] & step.clears.numbers;
         for (int n = gone; n != 0; n &= n - 1) {
             removals.by[cell][lowestMember(n)] = static_cast<std::int16_t>(index);
         }
-        removeCandidates(pencil, cell, step.removed);
+        removeCandidates(pencil, cell, step.clears.numbers);
         if (gone != 0) {
             noteRemoval(changes, pencil, cell, gone);
         }
@@ -240,7 +240,7 @@ void markNeeded(const Removals& removals, LadderRun& run) {
         const LadderStep& step = run.steps[i];
         bool used = false;
         for (int cell = 0; cell < cellCount && !used; ++cell) {
-            for (int n = needed[cell] & step.removed; n != 0 && step.cleared.has(cell);
+            for (int n = needed[cell] & step.clears.numbers; n != 0 && step.clears.cells.has(cell);
                  n &= n - 1) {
                 used = used || removals.by[cell][lowestMember(n)] == i;
             }
@@ -268,7 +268,8 @@ bool followShown(const Pencil& start, LadderRun& run, bool settleSteps) {
         if (settleSteps) {
             settle(pencil, step);
         }
-        forEachCell(step.region, [&](int cell) { removeCandidates(pencil, cell, step.removes); });
+        forEachCell(step.rulesOut.cells,
+                    [&](int cell) { removeCandidates(pencil, cell, step.rulesOut.numbers); });
     }
     return premiseHolds(pencil, run.steps[run.stepCount - 1]);
 }

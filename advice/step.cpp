@@ -12,10 +12,8 @@ void startStep(LadderStep& step, Technique technique) {
     step.deadCell = -1;
     step.deadUnit = -1;
     step.deadNumber = 0;
-    step.region = {};
-    step.removes = 0;
-    step.cleared = {};
-    step.removed = 0;
+    step.rulesOut = {};
+    step.clears = {};
     step.premiseCount = 0;
 }
 
@@ -42,20 +40,18 @@ void restOnUnit(LadderStep& step, int unit, int kept, int numbers) {
 }
 
 bool ruleOut(const Pencil& pencil, LadderStep& step, const CellSet& region, int numbers) {
-    step.region = region;
-    step.removes = numbers;
+    step.rulesOut = {region, numbers};
     settle(pencil, step);
-    return !step.cleared.empty();
+    return !step.clears.cells.empty();
 }
 
 void settle(const Pencil& pencil, LadderStep& step) {
-    step.cleared = {};
-    step.removed = 0;
-    forEachCell(step.region, [&](int cell) {
-        const int gone = pencil.candidates[cell] & step.removes;
+    step.clears = {};
+    forEachCell(step.rulesOut.cells, [&](int cell) {
+        const int gone = pencil.candidates[cell] & step.rulesOut.numbers;
         if (gone != 0) {
-            step.cleared.add(cell);
-            step.removed |= gone;
+            step.clears.cells.add(cell);
+            step.clears.numbers |= gone;
         }
     });
 }

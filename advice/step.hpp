@@ -121,6 +121,12 @@ template <typename Visit> void forEachCell(const CellSet& cells, Visit visit) {
     }
 }
 
+// Cells that cannot hold any of some numbers (a number set).
+struct Elimination {
+    CellSet cells;
+    int numbers;
+};
+
 // One candidate of a chain, and how the chain reached it: by its cell (`unit` is -1: the
 // cell's only other candidate, or another candidate of the same cell) or along a unit (the only
 // other place for the number in `unit`, or, for a link that denies, a cell that sees the last).
@@ -167,12 +173,11 @@ struct LadderStep {
     int deadCell;
     int deadUnit;
     int deadNumber;
-    // What the reasoning rules out: no cell of `region` can hold `removes`.
-    CellSet region;
-    int removes;
-    // What that clears on the pencil marks: these cells lose these numbers (a number set).
-    CellSet cleared;
-    int removed;
+    // What the reasoning rules out: no cell of `rulesOut.cells` can hold `rulesOut.numbers`.
+    Elimination rulesOut;
+    // What that clears on the pencil marks now: these cells lose these numbers, the part of
+    // `rulesOut` that the cells still hold.
+    Elimination clears;
     // What the pattern rests on: candidates that must be gone, at most one entry per cell.
     Absence premise[ladder::cellCount];
     int premiseCount;

@@ -135,9 +135,9 @@ void printCellSet(HintLine& line, const CellSet& set) {
 // "so <cells> cannot hold <numbers> (<technique>)", the ending of every elimination.
 void printCleared(HintLine& line, const LadderStep& step, std::string_view technique) {
     line << "so ";
-    printCellSet(line, step.cleared);
+    printCellSet(line, step.clears.cells);
     line << " cannot hold ";
-    printNumbers(line, step.removed, " or ");
+    printNumbers(line, step.clears.numbers, " or ");
     line << " (" << technique << ")";
 }
 

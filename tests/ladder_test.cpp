@@ -91,8 +91,8 @@ void expectKeepsSolution(const sudoku::LadderRun& run, const Grid& solution,
             continue;
         }
         for (int cell = 0; cell < 81; ++cell) {
-            if (step.cleared.has(cell)) {
-                ASSERT_EQ(step.removed >> solution[cell / 9][cell % 9] & 1, 0)
+            if (step.clears.cells.has(cell)) {
+                ASSERT_EQ(step.clears.numbers >> solution[cell / 9][cell % 9] & 1, 0)
                     << where << ", step " << i << ", cell " << cell;
             }
         }
@@ -153,9 +153,9 @@ void expectSameRun(const sudoku::LadderRun& kept, const sudoku::LadderRun& searc
         EXPECT_EQ(a.numbers, b.numbers) << where << " step " << i;
         EXPECT_TRUE(std::equal(a.cells, a.cells + a.cellCount, b.cells, b.cells + b.cellCount))
             << where << " step " << i;
-        EXPECT_TRUE(a.cleared.within(b.cleared) && b.cleared.within(a.cleared))
+        EXPECT_TRUE(a.clears.cells.within(b.clears.cells) && b.clears.cells.within(a.clears.cells))
             << where << " step " << i;
-        EXPECT_EQ(a.removed, b.removed) << where << " step " << i;
+        EXPECT_EQ(a.clears.numbers, b.clears.numbers) << where << " step " << i;
         if (i + 1 < kept.stepCount) {
             EXPECT_EQ(kept.shown[i], searched.shown[i]) << where << " step " << i;
         }

@@ -81,8 +81,9 @@ void fuzzing::checkInput(Bytes input) {
     for (int i = 0; i < run.stepCount; ++i) {
         const sudoku::LadderStep& a = run.steps[i];
         const sudoku::LadderStep& b = searched.steps[i];
-        require(a.technique == b.technique && a.number == b.number && a.removed == b.removed &&
-                a.cleared.within(b.cleared) && b.cleared.within(a.cleared));
+        require(a.technique == b.technique && a.number == b.number &&
+                a.clears.numbers == b.clears.numbers && a.clears.cells.within(b.clears.cells) &&
+                b.clears.cells.within(a.clears.cells));
     }
     for (int i = 0; i < run.stepCount; ++i) {
         const sudoku::LadderStep& step = run.steps[i];
@@ -90,8 +91,8 @@ void fuzzing::checkInput(Bytes input) {
             require(grid->numberIn(step.cells[0]) == step.number);
             continue;
         }
-        sudoku::forEachCell(step.cleared, [&](int cell) {
-            require((step.removed >> grid->numberIn(cell) & 1) == 0);
+        sudoku::forEachCell(step.clears.cells, [&](int cell) {
+            require((step.clears.numbers >> grid->numberIn(cell) & 1) == 0);
         });
     }
     if (unique && run.placed) {
