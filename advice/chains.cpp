@@ -173,7 +173,9 @@ Ends endsOf(int start, int end) {
 }
 
 // What a chain from `start` (denied) to `end` (then true) rules out: whatever is weakly linked
-// to both. One cell or one number at a time, so the conclusion reads as one sentence.
+// to both. One number from the cells that see both ends' cells; the other candidates of one
+// cell; or, when the ends are different numbers in cells that see each other, each end's cell
+// loses the other end's number (two rulings).
 bool concludeChain(const Pencil& pencil, LadderStep& step, int start, int end, bool sameNumber) {
     const auto [startCell, endCell, startNumber, endNumber] = endsOf(start, end);
     if (startNumber == endNumber) {
@@ -192,13 +194,12 @@ bool concludeChain(const Pencil& pencil, LadderStep& step, int start, int end, b
     if (!sees(startCell, endCell)) {
         return false;
     }
+    // Each end's cell sees the other's: it cannot hold the other end's number.
     one.add(startCell);
-    if (ruleOut(pencil, step, one, numberBit(endNumber))) {
-        return true;
-    }
     CellSet other;
     other.add(endCell);
-    return ruleOut(pencil, step, other, numberBit(startNumber));
+    ruleOut(pencil, step, one, numberBit(endNumber));
+    return alsoRuleOut(pencil, step, other, numberBit(startNumber));
 }
 
 // The breadth-first search of chains from every start, keeping the shortest.

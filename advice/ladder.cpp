@@ -214,12 +214,12 @@ struct Removals {
 // Removes what the step clears, noting which step did, and what that changes for the rungs.
 void applyStep(Pencil& pencil, const LadderStep& step, int index, Removals& removals,
                Changes& changes) {
-    forEachCell(step.clears.cells, [&](int cell) {
-        const int gone = pencil.candidates[cell] & step.clears.numbers;
+    forEachCleared(step, [&](int cell, int numbers) {
+        const int gone = pencil.candidates[cell] & numbers;
         for (int n = gone; n != 0; n &= n - 1) {
             removals.by[cell][lowestMember(n)] = static_cast<std::int16_t>(index);
         }
-        removeCandidates(pencil, cell, step.clears.numbers);
+        removeCandidates(pencil, cell, numbers);
         if (gone != 0) {
             noteRemoval(changes, pencil, cell, gone);
         }
@@ -239,12 +239,11 @@ void markNeeded(const Removals& removals, LadderRun& run) {
     for (int i = run.stepCount - 2; i >= 0; --i) {
         const LadderStep& step = run.steps[i];
         bool used = false;
-        for (int cell = 0; cell < cellCount && !used; ++cell) {
-            for (int n = needed[cell] & step.clears.numbers; n != 0 && step.clears.cells.has(cell);
-                 n &= n - 1) {
+        forEachCleared(step, [&](int cell, int numbers) {
+            for (int n = needed[cell] & numbers; n != 0; n &= n - 1) {
                 used = used || removals.by[cell][lowestMember(n)] == i;
             }
-        }
+        });
         run.shown[i] = used;
         if (used) {
             restsOn(step);
@@ -268,8 +267,11 @@ bool followShown(const Pencil& start, LadderRun& run, bool settleSteps) {
         if (settleSteps) {
             settle(pencil, step);
         }
-        forEachCell(step.rulesOut.cells,
-                    [&](int cell) { removeCandidates(pencil, cell, step.rulesOut.numbers); });
+        for (int r = 0; r < step.rulingCount; ++r) {
+            forEachCell(step.rulesOut[r].cells, [&](int cell) {
+                removeCandidates(pencil, cell, step.rulesOut[r].numbers);
+            });
+        }
     }
     return premiseHolds(pencil, run.steps[run.stepCount - 1]);
 }

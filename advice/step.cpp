@@ -12,8 +12,7 @@ void startStep(LadderStep& step, Technique technique) {
     step.deadCell = -1;
     step.deadUnit = -1;
     step.deadNumber = 0;
-    step.rulesOut = {};
-    step.clears = {};
+    step.rulingCount = 0;
     step.premiseCount = 0;
 }
 
@@ -40,20 +39,38 @@ void restOnUnit(LadderStep& step, int unit, int kept, int numbers) {
 }
 
 bool ruleOut(const Pencil& pencil, LadderStep& step, const CellSet& region, int numbers) {
-    step.rulesOut = {region, numbers};
+    step.rulingCount = 0;
+    return alsoRuleOut(pencil, step, region, numbers);
+}
+
+bool alsoRuleOut(const Pencil& pencil, LadderStep& step, const CellSet& region, int numbers) {
+    step.rulesOut[step.rulingCount++] = {region, numbers};
     settle(pencil, step);
-    return !step.clears.cells.empty();
+    return clearsAny(step);
+}
+
+bool clearsAny(const LadderStep& step) {
+    for (int i = 0; i < step.rulingCount; ++i) {
+        if (!step.clears[i].cells.empty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void settle(const Pencil& pencil, LadderStep& step) {
-    step.clears = {};
-    forEachCell(step.rulesOut.cells, [&](int cell) {
-        const int gone = pencil.candidates[cell] & step.rulesOut.numbers;
-        if (gone != 0) {
-            step.clears.cells.add(cell);
-            step.clears.numbers |= gone;
-        }
-    });
+    for (int i = 0; i < step.rulingCount; ++i) {
+        const Elimination& ruling = step.rulesOut[i];
+        Elimination& clears = step.clears[i];
+        clears = {};
+        forEachCell(ruling.cells, [&](int cell) {
+            const int gone = pencil.candidates[cell] & ruling.numbers;
+            if (gone != 0) {
+                clears.cells.add(cell);
+                clears.numbers |= gone;
+            }
+        });
+    }
 }
 
 bool premiseHolds(const Pencil& pencil, const LadderStep& step) {

@@ -173,11 +173,15 @@ struct LadderStep {
     int deadCell;
     int deadUnit;
     int deadNumber;
-    // What the reasoning rules out: no cell of `rulesOut.cells` can hold `rulesOut.numbers`.
-    Elimination rulesOut;
-    // What that clears on the pencil marks now: these cells lose these numbers, the part of
-    // `rulesOut` that the cells still hold.
-    Elimination clears;
+    // What the reasoning rules out: for each ruling, no cell of `rulesOut[i].cells` can hold
+    // `rulesOut[i].numbers`. One ruling, but for an AIC whose ends are different numbers in
+    // cells that see each other, where each end's cell loses the other end's number.
+    static constexpr int maxRulings = 2;
+    Elimination rulesOut[maxRulings];
+    // What each ruling clears on the pencil marks now: these cells lose these numbers, the part
+    // of it that the cells still hold.
+    Elimination clears[maxRulings];
+    int rulingCount;
     // What the pattern rests on: candidates that must be gone, at most one entry per cell.
     Absence premise[ladder::cellCount];
     int premiseCount;
@@ -212,10 +216,25 @@ inline void restOnCell(const Pencil& pencil, LadderStep& step, int cell) {
 // The step rests on the numbers being gone from every cell of the unit outside `kept`.
 void restOnUnit(LadderStep& step, int unit, int kept, int numbers);
 
-// What a rung found rules out: no cell of the region can hold the numbers. Sets what that
-// clears on the pencil marks; returns whether it clears anything (whether the step is worth
-// taking).
+// What a rung found rules out: no cell of the region can hold the numbers (the step's one
+// ruling). Sets what that clears on the pencil marks; returns whether it clears anything
+// (whether the step is worth taking).
 bool ruleOut(const Pencil& pencil, LadderStep& step, const CellSet& region, int numbers);
+
+// The same as a second ruling of the step; returns whether the step, both rulings, clears
+// anything.
+bool alsoRuleOut(const Pencil& pencil, LadderStep& step, const CellSet& region, int numbers);
+
+// Whether the step clears any candidate.
+bool clearsAny(const LadderStep& step);
+
+// Calls `visit(cell, numbers)` for each cell the step clears, with the numbers it clears there
+// (some of them may be gone already; a cell two rulings clear is visited for each).
+template <typename Visit> void forEachCleared(const LadderStep& step, Visit visit) {
+    for (int i = 0; i < step.rulingCount; ++i) {
+        forEachCell(step.clears[i].cells, [&](int cell) { visit(cell, step.clears[i].numbers); });
+    }
+}
 
 // Works out again what the step clears, on other pencil marks (those a person following the
 // hint has).

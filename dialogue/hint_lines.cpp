@@ -132,12 +132,21 @@ void printCellSet(HintLine& line, const CellSet& set) {
     printCells(line, cells, count);
 }
 
-// "so <cells> cannot hold <numbers> (<technique>)", the ending of every elimination.
+// "so <cells> cannot hold <numbers> (<technique>)", the ending of every elimination; a second
+// ruling adds " and <cells> cannot hold <numbers>".
 void printCleared(HintLine& line, const LadderStep& step, std::string_view technique) {
     line << "so ";
-    printCellSet(line, step.clears.cells);
-    line << " cannot hold ";
-    printNumbers(line, step.clears.numbers, " or ");
+    bool first = true;
+    for (int i = 0; i < step.rulingCount; ++i) {
+        if (step.clears[i].cells.empty()) {
+            continue;
+        }
+        line << (first ? "" : " and ");
+        printCellSet(line, step.clears[i].cells);
+        line << " cannot hold ";
+        printNumbers(line, step.clears[i].numbers, " or ");
+        first = false;
+    }
     line << " (" << technique << ")";
 }
 

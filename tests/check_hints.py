@@ -101,8 +101,11 @@ def follow_singles(cands, cell, number, links, end):
 
 
 CELLS = r"[A-I][1-9](?:(?:, | and )[A-I][1-9])*"
-STEP_END = re.compile(r"^(.*)[,:] so (" + CELLS + r") cannot hold ([1-9](?:(?:, | or )[1-9])*) "
-                      r"\(([^)]+)\)$")
+NUMBERS = r"[1-9](?:(?:, | or )[1-9])*"
+# A step's end: what it clears, once, or twice for an AIC whose ends' cells each lose the
+# other end's number.
+STEP_END = re.compile(r"^(.*)[,:] so (" + CELLS + r") cannot hold (" + NUMBERS + r")(?: and (" +
+                      CELLS + r") cannot hold (" + NUMBERS + r"))? \(([^)]+)\)$")
 
 
 def weakly_linked(a, b):
@@ -188,12 +191,15 @@ def check_chain(cands, technique, why):
 
 
 def check_elimination(cands, text):
-    """Checks one elimination step (its lines joined); returns the cells it clears and the
-    numbers."""
+    """Checks one elimination step (its lines joined); returns what it clears: a list of the
+    cells and the numbers it clears from them, one pair, or two for an AIC whose ends' cells
+    each lose the other end's number."""
     m = STEP_END.match(text)
     require(m, f"no elimination shape: {text}")
     why, cleared, numbers, technique = m.group(1), cells_in(m.group(2)), numbers_in(
-        m.group(3)), m.group(4)
+        m.group(3)), m.group(6)
+    also = (cells_in(m.group(4)), numbers_in(m.group(5))) if m.group(4) else None
+    require(also is None or technique == "AIC", "a second ruling outside an AIC")
     should = None  # the cells the reasoning clears, and the numbers it clears from them
     if technique in ("pointing", "claiming"):
         kind, name, n, kind2, name2 = re.match(
@@ -299,10 +305,20 @@ def check_elimination(cands, text):
         should = [cell], cands[cell] - {z}
     elif technique in ("XY-chain", "AIC"):
         start, end = check_chain(cands, technique, why)
-        for x in cleared:
-            for n in numbers & cands[x]:
-                require(weakly_linked((x, n), start) and weakly_linked((x, n), end),
-                        f"{x} {n} is not linked to both ends")
+        rulings = [(cleared, numbers)] + ([also] if also else [])
+        for cells, nums in rulings:
+            for x in cells:
+                for n in nums & cands[x]:
+                    require(weakly_linked((x, n), start) and weakly_linked((x, n), end),
+                            f"{x} {n} is not linked to both ends")
+        if start[1] != end[1] and start[0] != end[0] and sees(start[0], end[0]):
+            # Each end's cell sees the other's, so it cannot hold the other end's number: both
+            # go, each named once, as far as the cells still hold them.
+            both = [([cell], {n}) for cell, n in ((start[0], end[1]), (end[0], start[1]))
+                    if n in cands[cell]]
+            require(rulings == both, f"clears {rulings}, should {both}")
+            return rulings
+        require(also is None, "a second ruling for ends that do not see each other")
         should = cleared, numbers
     elif technique == "ALS-XZ":
         m2 = re.match(r"(" + CELLS + r") can hold only ([0-9, and]+), and (" + CELLS + r") only "
@@ -335,7 +351,7 @@ def check_elimination(cands, text):
         raise Failure(f"unknown technique {technique}")
     require(sorted(cleared) == sorted(should[0]), f"clears {cleared}, should {should[0]}")
     require(numbers == set().union(*(cands[x] & should[1] for x in cleared)), "numbers")
-    return cleared, numbers
+    return [(cleared, numbers)]
 
 
 def steps_of(hint):
@@ -379,10 +395,10 @@ def check_hint(grid, solution, lines, label):
     cands = candidates_of(grid)
     try:
         for text in hint[:-1]:
-            cleared, numbers = check_elimination(cands, text)
-            for x in cleared:
-                require(int(solution[x[0] * 9 + x[1]]) not in numbers, "clears the answer")
-                cands[x] -= numbers
+            for cleared, numbers in check_elimination(cands, text):
+                for x in cleared:
+                    require(int(solution[x[0] * 9 + x[1]]) not in numbers, "clears the answer")
+                    cands[x] -= numbers
         cell, n = check_placement(cands, hint[-1])
         require(int(solution[cell[0] * 9 + cell[1]]) == n, "not the solution's number")
     except (Failure, AttributeError, ValueError, KeyError) as failure:

@@ -91,8 +91,11 @@ void expectKeepsSolution(const sudoku::LadderRun& run, const Grid& solution,
             continue;
         }
         for (int cell = 0; cell < 81; ++cell) {
-            if (step.clears.cells.has(cell)) {
-                ASSERT_EQ(step.clears.numbers >> solution[cell / 9][cell % 9] & 1, 0)
+            for (int r = 0; r < step.rulingCount; ++r) {
+                if (!step.clears[r].cells.has(cell)) {
+                    continue;
+                }
+                ASSERT_EQ(step.clears[r].numbers >> solution[cell / 9][cell % 9] & 1, 0)
                     << where << ", step " << i << ", cell " << cell;
             }
         }
@@ -153,9 +156,13 @@ void expectSameRun(const sudoku::LadderRun& kept, const sudoku::LadderRun& searc
         EXPECT_EQ(a.numbers, b.numbers) << where << " step " << i;
         EXPECT_TRUE(std::equal(a.cells, a.cells + a.cellCount, b.cells, b.cells + b.cellCount))
             << where << " step " << i;
-        EXPECT_TRUE(a.clears.cells.within(b.clears.cells) && b.clears.cells.within(a.clears.cells))
-            << where << " step " << i;
-        EXPECT_EQ(a.clears.numbers, b.clears.numbers) << where << " step " << i;
+        ASSERT_EQ(a.rulingCount, b.rulingCount) << where << " step " << i;
+        for (int r = 0; r < a.rulingCount; ++r) {
+            EXPECT_TRUE(a.clears[r].cells.within(b.clears[r].cells) &&
+                        b.clears[r].cells.within(a.clears[r].cells))
+                << where << " step " << i;
+            EXPECT_EQ(a.clears[r].numbers, b.clears[r].numbers) << where << " step " << i;
+        }
         if (i + 1 < kept.stepCount) {
             EXPECT_EQ(kept.shown[i], searched.shown[i]) << where << " step " << i;
         }

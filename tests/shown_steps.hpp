@@ -22,8 +22,8 @@ inline bool holdWithout(const sudoku::Grid& grid, const sudoku::LadderRun& run, 
         if (i > left && !sudoku::ladder::premiseHolds(pencil, step)) {
             return false;
         }
-        sudoku::forEachCell(step.clears.cells, [&](int cell) {
-            sudoku::ladder::removeCandidates(pencil, cell, step.clears.numbers);
+        sudoku::ladder::forEachCleared(step, [&](int cell, int numbers) {
+            sudoku::ladder::removeCandidates(pencil, cell, numbers);
         });
     }
     return sudoku::ladder::premiseHolds(pencil, run.steps[run.stepCount - 1]);

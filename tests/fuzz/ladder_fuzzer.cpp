@@ -82,8 +82,12 @@ void fuzzing::checkInput(Bytes input) {
         const sudoku::LadderStep& a = run.steps[i];
         const sudoku::LadderStep& b = searched.steps[i];
         require(a.technique == b.technique && a.number == b.number &&
-                a.clears.numbers == b.clears.numbers && a.clears.cells.within(b.clears.cells) &&
-                b.clears.cells.within(a.clears.cells));
+                a.rulingCount == b.rulingCount);
+        for (int r = 0; r < a.rulingCount; ++r) {
+            require(a.clears[r].numbers == b.clears[r].numbers &&
+                    a.clears[r].cells.within(b.clears[r].cells) &&
+                    b.clears[r].cells.within(a.clears[r].cells));
+        }
     }
     for (int i = 0; i < run.stepCount; ++i) {
         const sudoku::LadderStep& step = run.steps[i];
@@ -91,8 +95,8 @@ void fuzzing::checkInput(Bytes input) {
             require(grid->numberIn(step.cells[0]) == step.number);
             continue;
         }
-        sudoku::forEachCell(step.clears.cells, [&](int cell) {
-            require((step.clears.numbers >> grid->numberIn(cell) & 1) == 0);
+        sudoku::ladder::forEachCleared(step, [&](int cell, int numbers) {
+            require((numbers >> grid->numberIn(cell) & 1) == 0);
         });
     }
     if (unique && run.placed) {
