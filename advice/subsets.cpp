@@ -52,10 +52,12 @@ bool tryNakedSubset(const Pencil& pencil, LadderStep& step, int u, int positions
     }
     step.numbers = numbers;
     step.units[step.unitCount++] = u;
+    // Each cell holding none but the subset's numbers is all it rests on: a cell of a triple
+    // may still hold all three.
     for (int p = positions; p != 0; p &= p - 1) {
         const int cell = cellOf(u, lowestMember(p));
         step.cells[step.cellCount++] = cell;
-        restOnCell(pencil, step, cell);
+        restOn(step, cell, allNumbers & ~numbers);
     }
     return true;
 }
