@@ -140,9 +140,16 @@ bool tryPair(const Pencil& pencil, LadderStep& step, const AlmostLockedSet& a,
             step.sets[1] = b.cells;
             step.setNumbers[0] = a.numbers;
             step.setNumbers[1] = b.numbers;
-            // Each cell as it is: which of them can hold x and z decides the link and the
-            // cells ruled out, not only that the set is almost locked.
-            forEachCell(a.cells | b.cells, [&](int cell) { restOnCell(pencil, step, cell); });
+            // Each set holds none but its numbers (it is almost locked), and a cell that cannot
+            // hold x or z now must not: which cells can hold x decides the link, and which can
+            // hold z the cells ruled out. Its other numbers may come and go.
+            for (const AlmostLockedSet* set : {&a, &b}) {
+                forEachCell(set->cells, [&](int cell) {
+                    const int lacking = numberBit(x) | numberBit(z);
+                    restOn(step, cell,
+                           (allNumbers & ~set->numbers) | (lacking & ~pencil.candidates[cell]));
+                });
+            }
             return true;
         }
     }
