@@ -6,6 +6,7 @@
 // in reading order (row * 9 + column); units index the table of units (rows 0..8, columns
 // 9..17, boxes 18..26).
 
+#include "advice/cell_set.hpp"
 #include "board/grid.hpp"
 #include "board/number_sets.hpp"
 #include "board/units.hpp"
@@ -67,9 +68,25 @@ inline constexpr Tables tables = [] {
     return all;
 }();
 
+// Each cell's peers as a set of cells, computed once.
+inline constexpr auto peerSets = [] {
+    std::array<CellSet, cellCount> all{};
+    for (int cell = 0; cell < cellCount; ++cell) {
+        for (const int peer : tables.peers[cell]) {
+            all[static_cast<std::size_t>(cell)].add(peer);
+        }
+    }
+    return all;
+}();
+
+// The cells that see both cells, neither of them.
+inline CellSet seeingBoth(int a, int b) {
+    return peerSets[static_cast<std::size_t>(a)] & peerSets[static_cast<std::size_t>(b)];
+}
+
 // Whether two different cells share a unit.
 inline bool sees(int a, int b) {
-    return a != b && seesCell({a / boardSize, a % boardSize}, {b / boardSize, b % boardSize});
+    return peerSets[static_cast<std::size_t>(a)].has(b);
 }
 
 // How many members each number set (or set of positions) has: a table, since the release build

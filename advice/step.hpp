@@ -67,60 +67,6 @@ inline std::string_view nameOf(Technique technique) {
     return techniqueNames[static_cast<std::size_t>(technique)];
 }
 
-// A set of cells, bit i for cell i.
-struct CellSet {
-    std::uint64_t low = 0;  // cells 0..63
-    std::uint64_t high = 0; // cells 64..80
-
-    constexpr void add(int cell) { (cell < 64 ? low : high) |= std::uint64_t{1} << (cell & 63); }
-    constexpr void remove(int cell) {
-        (cell < 64 ? low : high) &= ~(std::uint64_t{1} << (cell & 63));
-    }
-    [[nodiscard]] constexpr bool has(int cell) const {
-        return (((cell < 64 ? low : high) >> (cell & 63)) & 1U) != 0;
-    }
-    [[nodiscard]] bool empty() const { return (low | high) == 0; }
-    [[nodiscard]] constexpr CellSet operator&(const CellSet& other) const {
-        return {low & other.low, high & other.high};
-    }
-    [[nodiscard]] constexpr CellSet operator|(const CellSet& other) const {
-        return {low | other.low, high | other.high};
-    }
-    [[nodiscard]] bool within(const CellSet& other) const {
-        return (low & ~other.low) == 0 && (high & ~other.high) == 0;
-    }
-};
-
-namespace ladder {
-
-// Each cell's peers as a set of cells, computed once.
-inline constexpr auto peerSets = [] {
-    std::array<CellSet, cellCount> all{};
-    for (int cell = 0; cell < cellCount; ++cell) {
-        for (const int peer : tables.peers[cell]) {
-            all[static_cast<std::size_t>(cell)].add(peer);
-        }
-    }
-    return all;
-}();
-
-// The cells that see both cells, neither of them.
-inline CellSet seeingBoth(int a, int b) {
-    return peerSets[static_cast<std::size_t>(a)] & peerSets[static_cast<std::size_t>(b)];
-}
-
-} // namespace ladder
-
-// Calls `visit(cell)` for each cell of the set, in reading order.
-template <typename Visit> void forEachCell(const CellSet& cells, Visit visit) {
-    for (std::uint64_t bits = cells.low; bits != 0; bits &= bits - 1) {
-        visit(std::countr_zero(bits));
-    }
-    for (std::uint64_t bits = cells.high; bits != 0; bits &= bits - 1) {
-        visit(64 + std::countr_zero(bits));
-    }
-}
-
 // Cells that cannot hold any of some numbers (a number set).
 struct Elimination {
     CellSet cells;
