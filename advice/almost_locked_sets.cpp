@@ -158,7 +158,7 @@ bool tryPair(const Pencil& pencil, LadderStep& step, const AlmostLockedSet& a,
 
 } // namespace
 
-bool findAlsXz(const Pencil& pencil, LadderStep& step) {
+bool findAlsXz(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
     AllSets all;
     findSets(pencil, all);
     // The list runs from smaller sets to larger, so a pair's size only grows along it.

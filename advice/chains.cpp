@@ -423,8 +423,8 @@ class ChainSearch {
 
 } // namespace
 
-bool findSkyscraper(const Pencil& pencil, LadderStep& step, int numbers) {
-    for (int n = numbers; n != 0; n &= n - 1) {
+bool findSkyscraper(const Pencil& pencil, LadderStep& step, const Search& search) {
+    for (int n = search.numbers; n != 0; n &= n - 1) {
         const int number = lowestMember(n);
         for (const int first : {0, boardSize}) { // rows, then columns
             for (int l1 = 0; l1 < boardSize; ++l1) {
@@ -439,8 +439,8 @@ bool findSkyscraper(const Pencil& pencil, LadderStep& step, int numbers) {
     return false;
 }
 
-bool findKite(const Pencil& pencil, LadderStep& step, int numbers) {
-    for (int n = numbers; n != 0; n &= n - 1) {
+bool findKite(const Pencil& pencil, LadderStep& step, const Search& search) {
+    for (int n = search.numbers; n != 0; n &= n - 1) {
         const int number = lowestMember(n);
         for (int row = 0; row < boardSize; ++row) {
             for (int column = boardSize; column < 2 * boardSize; ++column) {
@@ -453,12 +453,12 @@ bool findKite(const Pencil& pencil, LadderStep& step, int numbers) {
     return false;
 }
 
-bool findXyChain(const Pencil& pencil, LadderStep& step) {
+bool findXyChain(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
     ChainSearch search(pencil, {Technique::xyChain, true, 8});
     return search.find(step);
 }
 
-bool findAic(const Pencil& pencil, LadderStep& step) {
+bool findAic(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
     ChainSearch search(pencil, {Technique::aic, false, 5});
     return search.find(step);
 }

@@ -248,7 +248,8 @@ int cellsBySize(const Pencil& pencil, int (&order)[cellCount]) {
 
 } // namespace
 
-bool findContradiction(const Pencil& pencil, LadderStep& step, const Grid* solution) {
+bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& search) {
+    const Grid* const solution = search.solution;
     int held[unitCount];
     for (int u = 0; u < unitCount; ++u) {
         int open = 0;

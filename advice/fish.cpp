@@ -47,8 +47,6 @@ bool tryFish(const Pencil& pencil, LadderStep& step, int number, int first, int 
     return true;
 }
 
-} // namespace
-
 bool findFish(const Pencil& pencil, LadderStep& step, int size, int numbers) {
     for (int n = numbers; n != 0; n &= n - 1) {
         const int number = lowestMember(n);
@@ -66,6 +64,16 @@ bool findFish(const Pencil& pencil, LadderStep& step, int size, int numbers) {
         }
     }
     return false;
+}
+
+} // namespace
+
+bool findXWing(const Pencil& pencil, LadderStep& step, const Search& search) {
+    return findFish(pencil, step, 2, search.numbers);
+}
+
+bool findSwordfish(const Pencil& pencil, LadderStep& step, const Search& search) {
+    return findFish(pencil, step, 3, search.numbers);
 }
 
 } // namespace sudoku::ladder

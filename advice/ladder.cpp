@@ -17,7 +17,7 @@ namespace {
 enum class Reads {
     numberPlaces,   // one number's places at a time
     unitCandidates, // one unit's candidates at a time
-    fewCandidates,  // cells with at most `Rung::most` candidates
+    fewCandidates,  // cells with at most `RungRow::most` candidates
     // Strong links (a cell's two candidates, a number's two places in a unit) and the links
     // between them. Each candidate of such a pattern has a strong link, which goes only with a
     // single (and the run ends there), so a new pattern needs a new strong link.
@@ -25,84 +25,35 @@ enum class Reads {
     everything,
 };
 
-// Which numbers and units a rung of one number's places or one unit's candidates looks at.
-struct Focus {
-    int numbers; // a number set
-    int units;   // bit u for unit u
-};
-
-struct Rung {
+struct RungRow {
     Reads reads;
     int most;              // for fewCandidates
     bool needsOneSolution; // rests on the grid having only one solution
-    bool (*find)(const Pencil& pencil, LadderStep& step, const Focus& focus, const Grid* solution);
+    Rung find;
 };
 
-// The rungs, simplest first.
-constexpr Rung rungs[] = {
-    {Reads::numberPlaces, 0, false,
-     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
-         return findPointing(p, s, f.numbers);
-     }},
-    {Reads::numberPlaces, 0, false,
-     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
-         return findClaiming(p, s, f.numbers);
-     }},
-    {Reads::unitCandidates, 0, false,
-     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
-         return findNakedSubset(p, s, 2, f.units);
-     }},
-    {Reads::unitCandidates, 0, false,
-     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
-         return findNakedSubset(p, s, 3, f.units);
-     }},
-    {Reads::unitCandidates, 0, false,
-     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
-         return findHiddenSubset(p, s, 2, f.units);
-     }},
-    {Reads::unitCandidates, 0, false,
-     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
-         return findHiddenSubset(p, s, 3, f.units);
-     }},
-    {Reads::numberPlaces, 0, false,
-     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
-         return findFish(p, s, 2, f.numbers);
-     }},
-    {Reads::numberPlaces, 0, false,
-     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
-         return findFish(p, s, 3, f.numbers);
-     }},
-    {Reads::fewCandidates, 2, false,
-     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) { return findWing(p, s, 2); }},
-    {Reads::fewCandidates, 3, false,
-     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) { return findWing(p, s, 3); }},
-    {Reads::everything, 0, true,
-     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) { return findBug(p, s); }},
-    {Reads::numberPlaces, 0, false,
-     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
-         return findSkyscraper(p, s, f.numbers);
-     }},
-    {Reads::numberPlaces, 0, false,
-     [](const Pencil& p, LadderStep& s, const Focus& f, const Grid*) {
-         return findKite(p, s, f.numbers);
-     }},
-    {Reads::strongLinks, 0, false,
-     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) { return findWWing(p, s); }},
-    {Reads::fewCandidates, 2, true,
-     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) {
-         return findUniqueRectangle(p, s);
-     }},
-    {Reads::fewCandidates, 2, false,
-     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) { return findXyChain(p, s); }},
-    {Reads::strongLinks, 0, false,
-     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) { return findAic(p, s); }},
-    // Its sets are of one to three cells with one more candidate than cells between them.
-    {Reads::fewCandidates, 4, false,
-     [](const Pencil& p, LadderStep& s, const Focus&, const Grid*) { return findAlsXz(p, s); }},
-    {Reads::everything, 0, false,
-     [](const Pencil& p, LadderStep& s, const Focus&, const Grid* solution) {
-         return findContradiction(p, s, solution);
-     }},
+// The rungs, simplest first. ALS-XZ's sets are of one to three cells with one more candidate
+// than cells between them.
+constexpr RungRow rungs[] = {
+    {Reads::numberPlaces, 0, false, findPointing},
+    {Reads::numberPlaces, 0, false, findClaiming},
+    {Reads::unitCandidates, 0, false, findNakedPair},
+    {Reads::unitCandidates, 0, false, findNakedTriple},
+    {Reads::unitCandidates, 0, false, findHiddenPair},
+    {Reads::unitCandidates, 0, false, findHiddenTriple},
+    {Reads::numberPlaces, 0, false, findXWing},
+    {Reads::numberPlaces, 0, false, findSwordfish},
+    {Reads::fewCandidates, 2, false, findXyWing},
+    {Reads::fewCandidates, 3, false, findXyzWing},
+    {Reads::everything, 0, true, findBug},
+    {Reads::numberPlaces, 0, false, findSkyscraper},
+    {Reads::numberPlaces, 0, false, findKite},
+    {Reads::strongLinks, 0, false, findWWing},
+    {Reads::fewCandidates, 2, true, findUniqueRectangle},
+    {Reads::fewCandidates, 2, false, findXyChain},
+    {Reads::strongLinks, 0, false, findAic},
+    {Reads::fewCandidates, 4, false, findAlsXz},
+    {Reads::everything, 0, false, findContradiction},
 };
 constexpr int rungCount = sizeof rungs / sizeof rungs[0];
 
@@ -146,41 +97,39 @@ void noteRemoval(Changes& changes, const Pencil& pencil, int cell, int gone) {
     ++changes.any;
 }
 
+constexpr int allUnits = (1 << unitCount) - 1;
+
 // Where the rung has to look: what changed since it last found nothing (everything when it
-// has not); nothing at all when it would find nothing again.
-Focus focusOf(const RungRecords& records, int r) {
-    const Rung& rung = rungs[r];
-    constexpr int allUnits = (1 << unitCount) - 1;
+// has not); nothing at all (no numbers, no units) when it would find nothing again.
+Search searchFor(const RungRecords& records, int r, const Grid* solution) {
+    const RungRow& rung = rungs[r];
+    Search everywhere{allNumbers, allUnits, solution};
     if (!records.foundNothing[r]) {
-        return {allNumbers, allUnits};
+        return everywhere;
     }
     const Changes& seen = records.seen[r];
     const Changes& now = records.now;
-    Focus focus{0, 0};
+    Search nowhere{0, 0, solution};
     switch (rung.reads) {
     case Reads::numberPlaces:
         for (int n = 1; n <= boardSize; ++n) {
-            focus.numbers |= static_cast<int>(seen.ofNumber[n] != now.ofNumber[n]) << n;
+            everywhere.numbers &= ~(static_cast<int>(seen.ofNumber[n] == now.ofNumber[n]) << n);
         }
-        focus.units = focus.numbers != 0 ? allUnits : 0;
-        return focus;
+        return everywhere.numbers != 0 ? everywhere : nowhere;
     case Reads::unitCandidates:
         for (int u = 0; u < unitCount; ++u) {
-            focus.units |= static_cast<int>(seen.ofUnit[u] != now.ofUnit[u]) << u;
+            everywhere.units &= ~(static_cast<int>(seen.ofUnit[u] == now.ofUnit[u]) << u);
         }
-        focus.numbers = focus.units != 0 ? allNumbers : 0;
-        return focus;
+        return everywhere.units != 0 ? everywhere : nowhere;
     case Reads::fewCandidates:
-        if (seen.ofCellsWithAtMost[rung.most] != now.ofCellsWithAtMost[rung.most]) {
-            return {allNumbers, allUnits};
-        }
-        return focus;
+        return seen.ofCellsWithAtMost[rung.most] != now.ofCellsWithAtMost[rung.most] ? everywhere
+                                                                                     : nowhere;
     case Reads::strongLinks:
-        return seen.ofStrongLinks != now.ofStrongLinks ? Focus{allNumbers, allUnits} : focus;
+        return seen.ofStrongLinks != now.ofStrongLinks ? everywhere : nowhere;
     case Reads::everything:
-        return seen.any != now.any ? Focus{allNumbers, allUnits} : focus;
+        return seen.any != now.any ? everywhere : nowhere;
     }
-    return {allNumbers, allUnits};
+    return everywhere;
 }
 
 // The simplest elimination the grid allows, if any: the rungs in order, each searched where
@@ -191,12 +140,12 @@ bool findElimination(const Pencil& pencil, LadderStep& step, const Grid* solutio
         if (rungs[r].needsOneSolution && solution == nullptr) {
             continue;
         }
-        const Focus focus =
-            keepWork ? focusOf(records, r) : Focus{allNumbers, (1 << unitCount) - 1};
-        if (focus.numbers == 0 || focus.units == 0) {
+        const Search search =
+            keepWork ? searchFor(records, r, solution) : Search{allNumbers, allUnits, solution};
+        if (search.numbers == 0 || search.units == 0) {
             continue;
         }
-        if (rungs[r].find(pencil, step, focus, solution)) {
+        if (rungs[r].find(pencil, step, search)) {
             return true;
         }
         records.foundNothing[r] = true;

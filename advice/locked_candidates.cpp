@@ -37,11 +37,11 @@ bool tryMeeting(const Pencil& pencil, LadderStep& step, Technique technique, int
 
 } // namespace
 
-bool findPointing(const Pencil& pencil, LadderStep& step, int numbers) {
+bool findPointing(const Pencil& pencil, LadderStep& step, const Search& search) {
     for (int box = 0; box < boardSize; ++box) {
         const int boxUnit = 2 * boardSize + box;
         const Cell first = cellOfBox(box, 0);
-        for (int n = numbers; n != 0; n &= n - 1) {
+        for (int n = search.numbers; n != 0; n &= n - 1) {
             const int number = lowestMember(n);
             // A box's positions lie a row to a third, so its places lie in one row when they lie
             // in one third, and in one column when each third holds them at the same place.
@@ -59,9 +59,9 @@ bool findPointing(const Pencil& pencil, LadderStep& step, int numbers) {
     return false;
 }
 
-bool findClaiming(const Pencil& pencil, LadderStep& step, int numbers) {
+bool findClaiming(const Pencil& pencil, LadderStep& step, const Search& search) {
     for (int line = 0; line < 2 * boardSize; ++line) {
-        for (int n = numbers; n != 0; n &= n - 1) {
+        for (int n = search.numbers; n != 0; n &= n - 1) {
             const int number = lowestMember(n);
             // A line's three boxes hold its positions 0-2, 3-5 and 6-8.
             const int third = thirdOf(placesIn(pencil, line, number));

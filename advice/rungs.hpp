@@ -12,42 +12,55 @@ namespace sudoku::ladder {
 // singles.cpp: a number with one place in a unit, else a cell with one candidate.
 bool findSingle(const Pencil& pencil, LadderStep& step);
 
-// The rungs of one number's places look only at `numbers` (a number set), and those of a unit's
-// candidates only at `units` (bit u for unit u): the ladder leaves out what has not changed
-// since the rung last found nothing there.
+// How a rung searches. The rungs of one number's places look only at `numbers` (a number set),
+// and those of a unit's candidates only at `units` (bit u for unit u): the ladder leaves out
+// what has not changed since the rung last found nothing there. `solution` is the grid's only
+// solution, when the ladder is given it.
+struct Search {
+    int numbers;
+    int units;
+    const Grid* solution;
+};
+
+// Every rung that eliminates has this form, one row each of the ladder's table.
+using Rung = bool (*)(const Pencil& pencil, LadderStep& step, const Search& search);
 
 // locked_candidates.cpp: where a box meets a line, a number's places on one side all lie in the
 // other (pointing from a box, claiming from a line).
-bool findPointing(const Pencil& pencil, LadderStep& step, int numbers);
-bool findClaiming(const Pencil& pencil, LadderStep& step, int numbers);
+bool findPointing(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findClaiming(const Pencil& pencil, LadderStep& step, const Search& search);
 
-// subsets.cpp: naked and hidden pairs and triples (`size` 2 or 3).
-bool findNakedSubset(const Pencil& pencil, LadderStep& step, int size, int units);
-bool findHiddenSubset(const Pencil& pencil, LadderStep& step, int size, int units);
+// subsets.cpp: naked and hidden pairs and triples.
+bool findNakedPair(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findNakedTriple(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findHiddenPair(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findHiddenTriple(const Pencil& pencil, LadderStep& step, const Search& search);
 
-// fish.cpp: X-wing (`size` 2) and swordfish (3).
-bool findFish(const Pencil& pencil, LadderStep& step, int size, int numbers);
+// fish.cpp: X-wing and swordfish.
+bool findXWing(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findSwordfish(const Pencil& pencil, LadderStep& step, const Search& search);
 
-// wings.cpp: XY-wing (a pivot of `pivotSize` 2), XYZ-wing (3), and W-wing.
-bool findWing(const Pencil& pencil, LadderStep& step, int pivotSize);
-bool findWWing(const Pencil& pencil, LadderStep& step);
+// wings.cpp: XY-wing, XYZ-wing and W-wing.
+bool findXyWing(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findXyzWing(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findWWing(const Pencil& pencil, LadderStep& step, const Search& search);
 
 // uniqueness.cpp: patterns that only a grid with one solution rules out.
-bool findBug(const Pencil& pencil, LadderStep& step);
-bool findUniqueRectangle(const Pencil& pencil, LadderStep& step);
+bool findBug(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findUniqueRectangle(const Pencil& pencil, LadderStep& step, const Search& search);
 
 // chains.cpp: skyscraper, 2-string kite, XY-chain and the alternating inference chain.
-bool findSkyscraper(const Pencil& pencil, LadderStep& step, int numbers);
-bool findKite(const Pencil& pencil, LadderStep& step, int numbers);
-bool findXyChain(const Pencil& pencil, LadderStep& step);
-bool findAic(const Pencil& pencil, LadderStep& step);
+bool findSkyscraper(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findKite(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findXyChain(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findAic(const Pencil& pencil, LadderStep& step, const Search& search);
 
 // almost_locked_sets.cpp: ALS-XZ.
-bool findAlsXz(const Pencil& pencil, LadderStep& step);
+bool findAlsXz(const Pencil& pencil, LadderStep& step, const Search& search);
 
 // contradiction.cpp: an assumption that singles lead to a dead end. Given the grid's only
 // solution, the candidates it holds are not followed, as they lead to none.
-bool findContradiction(const Pencil& pencil, LadderStep& step, const Grid* solution);
+bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& search);
 
 // Calls `visit(subset)` for each subset of two or three (`size`) members of `pool` (bit k for
 // member k), in increasing order, until it returns true; returns whether one did.

@@ -62,8 +62,6 @@ bool tryNakedSubset(const Pencil& pencil, LadderStep& step, int u, int positions
     return true;
 }
 
-} // namespace
-
 bool findNakedSubset(const Pencil& pencil, LadderStep& step, int size, int units) {
     for (int us = units; us != 0; us &= us - 1) {
         const int u = std::countr_zero(static_cast<unsigned>(us));
@@ -118,6 +116,24 @@ bool findHiddenSubset(const Pencil& pencil, LadderStep& step, int size, int unit
         }
     }
     return false;
+}
+
+} // namespace
+
+bool findNakedPair(const Pencil& pencil, LadderStep& step, const Search& search) {
+    return findNakedSubset(pencil, step, 2, search.units);
+}
+
+bool findNakedTriple(const Pencil& pencil, LadderStep& step, const Search& search) {
+    return findNakedSubset(pencil, step, 3, search.units);
+}
+
+bool findHiddenPair(const Pencil& pencil, LadderStep& step, const Search& search) {
+    return findHiddenSubset(pencil, step, 2, search.units);
+}
+
+bool findHiddenTriple(const Pencil& pencil, LadderStep& step, const Search& search) {
+    return findHiddenSubset(pencil, step, 3, search.units);
 }
 
 } // namespace sudoku::ladder

@@ -53,7 +53,7 @@ int extraNumberOf(const Pencil& pencil, int bugCell) {
 
 } // namespace
 
-bool findBug(const Pencil& pencil, LadderStep& step) {
+bool findBug(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
     const int bugCell = bugCellOf(pencil);
     const int extra = bugCell < 0 ? 0 : extraNumberOf(pencil, bugCell);
     if (extra == 0) {
@@ -119,7 +119,7 @@ bool tryRectangle(const Pencil& pencil, LadderStep& step, const int (&corners)[4
 
 } // namespace
 
-bool findUniqueRectangle(const Pencil& pencil, LadderStep& step) {
+bool findUniqueRectangle(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
     for (int r1 = 0; r1 < boardSize; ++r1) {
         for (int r2 = r1 + 1; r2 < boardSize; ++r2) {
             // Columns where both rows' cells are empty and one has two candidates: every

@@ -91,8 +91,6 @@ bool tryWWing(const Pencil& pencil, LadderStep& step, int a, int b, int y) {
     return false;
 }
 
-} // namespace
-
 bool findWing(const Pencil& pencil, LadderStep& step, int pivotSize) {
     for (int pivot = 0; pivot < cellCount; ++pivot) {
         const int numbers = pencil.candidates[pivot];
@@ -122,7 +120,9 @@ bool findWing(const Pencil& pencil, LadderStep& step, int pivotSize) {
     return false;
 }
 
-bool findWWing(const Pencil& pencil, LadderStep& step) {
+} // namespace
+
+bool findWWing(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
     for (int a = 0; a < cellCount; ++a) {
         const int pair = pencil.candidates[a];
         if (countOf(pair) != 2) {
@@ -140,6 +140,14 @@ bool findWWing(const Pencil& pencil, LadderStep& step) {
         }
     }
     return false;
+}
+
+bool findXyWing(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
+    return findWing(pencil, step, 2);
+}
+
+bool findXyzWing(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
+    return findWing(pencil, step, 3);
 }
 
 } // namespace sudoku::ladder
