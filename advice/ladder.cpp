@@ -22,7 +22,7 @@ enum class Reads {
     // between them. Each candidate of such a pattern has a strong link, which goes only with a
     // single (and the run ends there), so a new pattern needs a new strong link.
     strongLinks,
-    everything,
+    everything, // searched each time: every step changes something it reads
 };
 
 struct RungRow {
@@ -66,7 +66,6 @@ struct Changes {
     int ofUnit[unitCount] = {};
     int ofCellsWithAtMost[mostFewCandidates + 1] = {}; // a cell left with at most k candidates
     int ofStrongLinks = 0; // a cell left with two candidates, or a number with two places in a unit
-    int any = 0;
 };
 
 // What the ladder knows of each rung's last search: whether it found nothing, and what had
@@ -94,7 +93,6 @@ void noteRemoval(Changes& changes, const Pencil& pencil, int cell, int gone) {
     for (int most = countOf(left); most <= mostFewCandidates; ++most) {
         ++changes.ofCellsWithAtMost[most];
     }
-    ++changes.any;
 }
 
 constexpr int allUnits = (1 << unitCount) - 1;
@@ -127,7 +125,7 @@ Search searchFor(const RungRecords& records, int r, const Grid* solution) {
     case Reads::strongLinks:
         return seen.ofStrongLinks != now.ofStrongLinks ? everywhere : nowhere;
     case Reads::everything:
-        return seen.any != now.any ? everywhere : nowhere;
+        return everywhere;
     }
     return everywhere;
 }

@@ -16,10 +16,6 @@ bool holdsOnlyCellCharacters(std::string_view text) {
     return std::ranges::all_of(text, isCellCharacter);
 }
 
-bool isPuzzleLine(std::string_view text) {
-    return text.size() == puzzleLineLength && holdsOnlyCellCharacters(text);
-}
-
 void readPuzzleLine(std::string_view line, Grid& grid) {
     for (int i = 0; i < puzzleLineLength; ++i) {
         const char ch = line[static_cast<std::size_t>(i)];

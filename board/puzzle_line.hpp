@@ -15,9 +15,6 @@ constexpr int puzzleLineLength = boardSize * boardSize;
 // the length.
 bool holdsOnlyCellCharacters(std::string_view text);
 
-// Whether the text is a puzzle line.
-bool isPuzzleLine(std::string_view text);
-
 // Fills every cell from a puzzle line.
 void readPuzzleLine(std::string_view line, Grid& grid);
 

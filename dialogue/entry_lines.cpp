@@ -104,8 +104,7 @@ PositionLine readPositionLine(std::string_view text, bool tooLong) {
     const char rowCharacter = text[0];
     const std::string_view rest = text.substr(1);
     const bool restIsApart = rest.empty() || isBlank(rest[0]);
-    // 0, o or O ends the entry (a fixed rule, see docs/design.md).
-    if ((rowCharacter == '0' || rowCharacter == 'o' || rowCharacter == 'O') && restIsApart) {
+    if (isTerminator(rowCharacter) && restIsApart) {
         return endOfEntry(rest);
     }
     // A word ("hello") is no entry; a letter and the numbers may touch ("b37", "B3 7").

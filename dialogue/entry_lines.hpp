@@ -31,6 +31,12 @@ struct LineFault {
     int row = 0; // rowCount: the row 0..8 the line was typed for
 };
 
+// Whether a row character ends position entry: the digit 0, or the letter o in either case (a
+// fixed rule, see docs/design.md).
+constexpr bool isTerminator(char rowCharacter) {
+    return rowCharacter == '0' || rowCharacter == 'o' || rowCharacter == 'O';
+}
+
 // A line of position entry.
 struct PositionLine {
     enum class Kind { entry, end, skipped };

@@ -132,12 +132,6 @@ GridCheck checkEnteredGrid(Console& console, const Grid& grid) {
     return check;
 }
 
-// Whether a row character ends position entry: the digit 0, or the letter o in either case (a
-// fixed rule, see docs/design.md).
-bool isTerminator(char rowCharacter) {
-    return rowCharacter == '0' || rowCharacter == 'o' || rowCharacter == 'O';
-}
-
 // What is left on the line once the grid is complete answers no question.
 constexpr std::string_view alreadyComplete = "the puzzle was already complete";
 
