@@ -134,12 +134,7 @@ bool tryPair(const Pencil& pencil, LadderStep& step, const AlmostLockedSet& a,
             if (!ruleOut(pencil, step, region, numberBit(z))) {
                 continue;
             }
-            step.number = z;
-            step.restricted = x;
-            step.sets[0] = a.cells;
-            step.sets[1] = b.cells;
-            step.setNumbers[0] = a.numbers;
-            step.setNumbers[1] = b.numbers;
+            step.pattern = AlsPair{{a.cells, b.cells}, {a.numbers, b.numbers}, x, z};
             // Each set holds none but its numbers (it is almost locked), and a cell that cannot
             // hold x or z now must not: which cells can hold x decides the link, and which can
             // hold z the cells ruled out. Its other numbers may come and go.
@@ -174,6 +169,29 @@ bool findAlsXz(const Pencil& pencil, LadderStep& step, const Search& /*search*/)
         }
     }
     return fewest <= 2 * largestSet;
+}
+
+// "B1, B2 and B5 can hold only 1, 3, 6 and 8, and E1 and E5 only 3, 6 and 8;", then which
+// number they cannot both hold, then "either way one of the two sets holds 8, so ...".
+void sayAlsXz(const LadderStep& step, LineCollector& lines) {
+    const auto& pair = std::get<AlsPair>(step.pattern);
+    HintLine sets;
+    printCellSet(sets, pair.sets[0]);
+    sets << " can hold only ";
+    printNumbers(sets, pair.setNumbers[0], " and ");
+    sets << ", and ";
+    printCellSet(sets, pair.sets[1]);
+    sets << " only ";
+    printNumbers(sets, pair.setNumbers[1], " and ");
+    sets << ';';
+    lines.take(sets.text());
+    HintLine link;
+    link << "  " << pair.restricted << " can be in only one of the two sets, as their cells with "
+         << pair.restricted << " see each other:";
+    lines.take(link.text());
+    HintLine start;
+    start << "either way one of the two sets holds " << pair.number << ", ";
+    sayEnding(lines, start, step);
 }
 
 } // namespace sudoku::ladder

@@ -27,6 +27,7 @@ struct CellSet {
     [[nodiscard]] constexpr CellSet operator|(const CellSet& other) const {
         return {low | other.low, high | other.high};
     }
+    constexpr bool operator==(const CellSet& other) const = default;
     [[nodiscard]] bool within(const CellSet& other) const {
         return (low & ~other.low) == 0 && (high & ~other.high) == 0;
     }

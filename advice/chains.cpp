@@ -23,6 +23,19 @@ int otherOf(int positions, int position) {
     return lowestMember(positions & ~(1 << position));
 }
 
+// The pattern of a skyscraper or a kite: the number's two places in each line, in order.
+TwoStrings twoStringsOf(const Pencil& pencil, int number, const int (&lines)[2],
+                        const int (&near)[2], int shared, const int (&ends)[2]) {
+    TwoStrings strings{number, {lines[0], lines[1]}, {}, {near[0], near[1]},
+                       shared, {ends[0], ends[1]}};
+    for (int i = 0; i < 2; ++i) {
+        const int places = placesIn(pencil, lines[i], number);
+        strings.places[i][0] = cellOf(lines[i], lowestMember(places));
+        strings.places[i][1] = cellOf(lines[i], lowestMember(places & (places - 1)));
+    }
+    return strings;
+}
+
 // In parallel lines `first` + l1 and `first` + l2, the number has two places each, and one of
 // each shares a line across them: either way one of the other two holds the number.
 bool trySkyscraper(const Pencil& pencil, LadderStep& step, int number, int first, int l1, int l2) {
@@ -39,17 +52,12 @@ bool trySkyscraper(const Pencil& pencil, LadderStep& step, int number, int first
     if (!ruleOut(pencil, step, seeingBoth(tip1, tip2), numberBit(number))) {
         return false;
     }
-    step.number = number;
+    step.pattern = twoStringsOf(pencil, number, {first + l1, first + l2},
+                                {cellOf(first + l1, across), cellOf(first + l2, across)},
+                                boardSize - first + across, {tip1, tip2});
     for (const int line : {first + l1, first + l2}) {
-        step.units[step.unitCount++] = line;
-        const int places = placesIn(pencil, line, number);
-        step.cells[step.cellCount++] = cellOf(line, lowestMember(places));
-        step.cells[step.cellCount++] = cellOf(line, lowestMember(places & (places - 1)));
-        restOnUnit(step, line, places, numberBit(number));
+        restOnUnit(step, line, placesIn(pencil, line, number), numberBit(number));
     }
-    step.units[step.unitCount++] = boardSize - first + across;
-    step.ends[0] = tip1;
-    step.ends[1] = tip2;
     return true;
 }
 
@@ -76,17 +84,11 @@ bool tryKite(const Pencil& pencil, LadderStep& step, int number, int row, int co
             if (!ruleOut(pencil, step, seeingBoth(tipRow, tipColumn), numberBit(number))) {
                 continue;
             }
-            step.number = number;
+            step.pattern = twoStringsOf(pencil, number, {row, column}, {nearRow, nearColumn}, box,
+                                        {tipRow, tipColumn});
             for (const int line : {row, column}) {
-                const int places = placesIn(pencil, line, number);
-                step.units[step.unitCount++] = line;
-                step.cells[step.cellCount++] = cellOf(line, lowestMember(places));
-                step.cells[step.cellCount++] = cellOf(line, lowestMember(places & (places - 1)));
-                restOnUnit(step, line, places, numberBit(number));
+                restOnUnit(step, line, placesIn(pencil, line, number), numberBit(number));
             }
-            step.units[step.unitCount++] = box;
-            step.ends[0] = tipRow;
-            step.ends[1] = tipColumn;
             return true;
         }
     }
@@ -357,7 +359,7 @@ class ChainSearch {
     // The chain from `start` to `end`, if its candidates are all different and it rules
     // something out.
     bool takeChain(int start, int end, int strong, LadderStep& step) {
-        Link chain[LadderStep::maxChain];
+        Link chain[maxChain];
         const int length = 2 * strong;
         int node = end;
         for (int i = length - 1; i > 0; i -= 2) {
@@ -382,18 +384,19 @@ class ChainSearch {
             return false;
         }
         step = trial;
-        step.chainLength = length;
+        Chain& taken = step.pattern.emplace<Chain>();
+        taken.length = length;
         for (int i = 0; i < length; ++i) {
-            step.chain[i] = chain[i];
+            taken.links[i] = chain[i];
         }
         for (int i = 1; i < length; i += 2) { // each strong link's premise
-            const Link& link = step.chain[i];
+            const Link& link = chain[i];
             if (link.unit < 0) {
                 restOnCell(pencil_, step, link.cell);
             } else {
                 restOnUnit(step, link.unit,
                            (1 << positionIn(link.unit, link.cell)) |
-                               (1 << positionIn(link.unit, step.chain[i - 1].cell)),
+                               (1 << positionIn(link.unit, chain[i - 1].cell)),
                            numberBit(link.number));
             }
         }
@@ -461,6 +464,97 @@ bool findXyChain(const Pencil& pencil, LadderStep& step, const Search& /*search*
 bool findAic(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
     ChainSearch search(pencil, {Technique::aic, false, 5});
     return search.find(step);
+}
+
+// "in column 3, 4 can go only in B3 and H3, in column 9 only in C9 and H9, and H3 and H9 share
+// row H:", then "either way B3 or C9 holds 4, so ... (skyscraper)"; the same for a kite.
+void sayTwoStrings(const LadderStep& step, LineCollector& lines) {
+    const auto& strings = std::get<TwoStrings>(step.pattern);
+    HintLine line;
+    line << "in ";
+    printUnit(line, strings.lines[0]);
+    line << ", " << strings.number << " can go only in ";
+    printCells(line, strings.places[0], 2);
+    line << ", in ";
+    printUnit(line, strings.lines[1]);
+    line << " only in ";
+    printCells(line, strings.places[1], 2);
+    line << ", and ";
+    printCells(line, strings.near, 2);
+    line << " share ";
+    printUnit(line, strings.shared);
+    line << ':';
+    lines.take(line.text());
+    sayEitherWay(lines, strings.ends[0], strings.ends[1], strings.number, step);
+}
+
+namespace {
+
+// Why a chain's candidate is true: "its only other candidate" or "the only other place for 4
+// in row B".
+void printStrongReason(HintLine& line, const Link& link) {
+    if (link.unit < 0) {
+        line << "its only other candidate";
+        return;
+    }
+    line << "the only other place for " << link.number << " in ";
+    printUnit(line, link.unit);
+}
+
+} // namespace
+
+// "if G1 is not 1, then G8 is 1 (...)," then one line for each link that denies and the link
+// that follows it, "  so H8 is not 1 (it sees G8), so H8 is 6 (...)," the last ending in ':';
+// then "either way G1 holds 1 or H3 holds 5, so ...".
+void sayChain(const LadderStep& step, LineCollector& lines) {
+    const auto& taken = std::get<Chain>(step.pattern);
+    const Link* chain = taken.links;
+    const int length = taken.length;
+    HintLine first;
+    first << "if ";
+    printCell(first, chain[0].cell);
+    first << " is not " << chain[0].number << ", then ";
+    printCell(first, chain[1].cell);
+    first << " is " << chain[1].number << " (";
+    printStrongReason(first, chain[1]);
+    first << (length == 2 ? "):" : "),");
+    lines.take(first.text());
+    for (int i = 2; i + 1 < length; i += 2) {
+        const Link& denied = chain[i];
+        const Link& now = chain[i + 1];
+        HintLine line;
+        line << "  so ";
+        printCell(line, denied.cell);
+        line << " is not " << denied.number << " (";
+        if (denied.unit < 0) {
+            line << "it is " << chain[i - 1].number;
+        } else {
+            line << "it sees ";
+            printCell(line, chain[i - 1].cell);
+        }
+        line << "), so ";
+        printCell(line, now.cell);
+        line << " is " << now.number << " (";
+        printStrongReason(line, now);
+        line << (i + 2 == length ? "):" : "),");
+        lines.take(line.text());
+    }
+    const Link& start = chain[0];
+    const Link& end = chain[length - 1];
+    HintLine last;
+    last << "either way ";
+    printCell(last, start.cell);
+    if (start.number == end.number) {
+        last << " or ";
+        printCell(last, end.cell);
+        last << " holds " << end.number;
+    } else {
+        last << " holds " << start.number << " or ";
+        printCell(last, end.cell);
+        last << " holds " << end.number;
+    }
+    last << ", ";
+    sayEnding(lines, last, step);
 }
 
 } // namespace sudoku::ladder

@@ -18,7 +18,7 @@ namespace {
 // removed each candidate that went, the cells that can hold each number, and the cells and units
 // that may hold a new single.
 struct Assumption {
-    static constexpr int maxLinks = 41; // the assumption itself, then up to 40 singles
+    static constexpr int maxLinks = maxChain + 1; // the assumption itself, then the singles
     static_assert(maxLinks <= 64, "the links a dead end needs are kept as the bits of 64");
 
     Pencil pencil;
@@ -197,35 +197,37 @@ bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], const H
     CellSet assumed;
     assumed.add(cell);
     ruleOut(pencil, step, assumed, numberBit(number));
-    step.number = number;
-    step.cells[step.cellCount++] = cell;
+    Contradiction& found = step.pattern.emplace<Contradiction>();
+    found.cell = cell;
+    found.number = number;
     for (int link = 1; link < world.linkCount; ++link) {
         if ((needed >> link & 1) != 0) {
-            step.chain[step.chainLength++] = world.links[link];
+            found.singles[found.length++] = world.links[link];
         }
     }
-    step.deadCell = world.deadCell;
-    step.deadUnit = world.deadUnit;
-    step.deadNumber = world.deadNumber;
+    found.deadCell = world.deadCell;
+    found.deadUnit = world.deadUnit;
+    found.deadNumber = world.deadNumber;
     return true;
 }
 
 // Whether a contradiction found is better than the best so far (see the top of the file).
-bool better(const Pencil& pencil, const LadderStep& trial, int trialLimit, const LadderStep& best,
-            int bestLimit) {
+bool better(const Pencil& pencil, const LadderStep& trialStep, int trialLimit,
+            const LadderStep& bestStep, int bestLimit) {
     if (trialLimit != bestLimit) {
         return trialLimit < bestLimit;
     }
-    if (trial.chainLength != best.chainLength) {
-        return trial.chainLength < best.chainLength;
+    const auto& trial = std::get<Contradiction>(trialStep.pattern);
+    const auto& best = std::get<Contradiction>(bestStep.pattern);
+    if (trial.length != best.length) {
+        return trial.length < best.length;
     }
-    const int trialCount = countOf(pencil.candidates[trial.cells[0]]);
-    const int bestCount = countOf(pencil.candidates[best.cells[0]]);
+    const int trialCount = countOf(pencil.candidates[trial.cell]);
+    const int bestCount = countOf(pencil.candidates[best.cell]);
     if (trialCount != bestCount) {
         return trialCount < bestCount;
     }
-    return trial.cells[0] != best.cells[0] ? trial.cells[0] < best.cells[0]
-                                           : trial.number < best.number;
+    return trial.cell != best.cell ? trial.cell < best.cell : trial.number < best.number;
 }
 
 } // namespace
@@ -293,6 +295,43 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& sea
         }
     }
     return false;
+}
+
+// "suppose H1 held 3:", a line for each single it forces, where it ends, and what that rules
+// out.
+void sayContradiction(const LadderStep& step, LineCollector& lines) {
+    const auto& found = std::get<Contradiction>(step.pattern);
+    HintLine first;
+    first << "suppose ";
+    printCell(first, found.cell);
+    first << " held " << found.number << ':';
+    lines.take(first.text());
+    for (int i = 0; i < found.length; ++i) {
+        const Link& link = found.singles[i];
+        HintLine line;
+        line << "  then ";
+        printCell(line, link.cell);
+        line << " would hold " << link.number;
+        if (link.unit < 0) {
+            line << " (its only candidate),";
+        } else {
+            line << " (the only place for " << link.number << " in ";
+            printUnit(line, link.unit);
+            line << "),";
+        }
+        lines.take(line.text());
+    }
+    HintLine dead;
+    dead << "  then ";
+    if (found.deadCell >= 0) {
+        printCell(dead, found.deadCell);
+        dead << " could hold nothing,";
+    } else {
+        printUnit(dead, found.deadUnit);
+        dead << " would have no place for " << found.deadNumber << ',';
+    }
+    lines.take(dead.text());
+    sayEnding(lines, HintLine{}, step);
 }
 
 } // namespace sudoku::ladder

@@ -35,14 +35,15 @@ bool tryFish(const Pencil& pencil, LadderStep& step, int number, int first, int 
     if (!ruleOut(pencil, step, rest, numberBit(number))) {
         return false;
     }
-    step.number = number;
+    Fish& fish = step.pattern.emplace<Fish>(Fish{number, size, {}, {}});
+    int baseCount = 0;
     for (int l = lines; l != 0; l &= l - 1) {
-        step.units[step.unitCount++] = first + lowestMember(l);
+        fish.bases[baseCount++] = first + lowestMember(l);
         restOnUnit(step, first + lowestMember(l), covers, numberBit(number));
     }
     int coverCount = 0;
     for (int c = covers; c != 0; c &= c - 1) {
-        step.covers[coverCount++] = coverFirst + lowestMember(c);
+        fish.covers[coverCount++] = coverFirst + lowestMember(c);
     }
     return true;
 }
@@ -74,6 +75,17 @@ bool findXWing(const Pencil& pencil, LadderStep& step, const Search& search) {
 
 bool findSwordfish(const Pencil& pencil, LadderStep& step, const Search& search) {
     return findFish(pencil, step, 3, search.numbers);
+}
+
+// "in rows B and F, 4 can go only in columns 2 and 7, so ... (X-wing)".
+void sayFish(const LadderStep& step, LineCollector& lines) {
+    const auto& fish = std::get<Fish>(step.pattern);
+    HintLine reason;
+    reason << "in ";
+    printLines(reason, fish.bases, fish.size);
+    reason << ", " << fish.number << " can go only in ";
+    printLines(reason, fish.covers, fish.size);
+    sayReasoned(lines, reason, step);
 }
 
 } // namespace sudoku::ladder

@@ -1,6 +1,7 @@
 #include "advice/hint.hpp"
 
 #include "advice/pencil.hpp"
+#include "advice/rungs.hpp"
 
 namespace sudoku {
 
@@ -28,14 +29,33 @@ void findHint(const Grid& grid, const Grid& solution, Hint& hint) {
     runLadder(grid, hint.ladder, &solution);
     if (hint.ladder.placed) {
         hint.kind = Hint::Kind::ladder;
-        const LadderStep& placement = hint.ladder.steps[hint.ladder.stepCount - 1];
-        hint.cell = {placement.cells[0] / boardSize, placement.cells[0] % boardSize};
+        const Single& placement = placementOf(hint.ladder.steps[hint.ladder.stepCount - 1]);
+        hint.cell = {placement.cell / boardSize, placement.cell % boardSize};
         hint.number = placement.number;
         return;
     }
     hint.kind = Hint::Kind::fromSolution;
     hint.cell = fewestCandidates(grid);
     hint.number = valueAt(solution, hint.cell);
+}
+
+void sayHint(const Hint& hint, ladder::LineCollector& lines) {
+    if (hint.kind == Hint::Kind::fromSolution) {
+        ladder::HintLine line;
+        line << "no step this helper knows leads to a number here; the only solution puts "
+             << hint.number << " in cell " << RowLetter[hint.cell.row] << hint.cell.column + 1;
+        lines.take(line.text());
+        return;
+    }
+    const LadderRun& run = hint.ladder;
+    bool anyShown = false;
+    for (int i = 0; i + 1 < run.stepCount; ++i) {
+        if (run.shown[i]) {
+            sayElimination(run.steps[i], lines);
+            anyShown = true;
+        }
+    }
+    ladder::sayPlacement(run.steps[run.stepCount - 1], anyShown, lines);
 }
 
 } // namespace sudoku

@@ -28,4 +28,8 @@ struct Hint {
 // leaves one.
 void findHint(const Grid& grid, const Grid& solution, Hint& hint);
 
+// The hint's lines: the shown steps, each in its rung's words, then the placement; or, in the
+// answer form, the number the solution puts in the cell.
+void sayHint(const Hint& hint, ladder::LineCollector& lines);
+
 } // namespace sudoku

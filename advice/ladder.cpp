@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 namespace sudoku {
 
@@ -25,37 +26,69 @@ enum class Reads {
     everything, // searched each time: every step changes something it reads
 };
 
+// A row of the ladder's table: a technique, what its patterns are made of, whether it rests on
+// the grid having only one solution, its name as the hint ends a step with it, its search and
+// its words. The singles have no search or words here: they are the placements, looked for
+// before any rung and worded by sayPlacement.
 struct RungRow {
+    Technique technique;
     Reads reads;
     int most;              // for fewCandidates
     bool needsOneSolution; // rests on the grid having only one solution
+    std::string_view name;
     Rung find;
+    Words say;
 };
 
-// The rungs, simplest first. ALS-XZ's sets are of one to three cells with one more candidate
-// than cells between them.
+// The techniques, simplest first, a row each in the order of Technique. ALS-XZ's sets are of
+// one to three cells with one more candidate than cells between them.
 constexpr RungRow rungs[] = {
-    {Reads::numberPlaces, 0, false, findPointing},
-    {Reads::numberPlaces, 0, false, findClaiming},
-    {Reads::unitCandidates, 0, false, findNakedPair},
-    {Reads::unitCandidates, 0, false, findNakedTriple},
-    {Reads::unitCandidates, 0, false, findHiddenPair},
-    {Reads::unitCandidates, 0, false, findHiddenTriple},
-    {Reads::numberPlaces, 0, false, findXWing},
-    {Reads::numberPlaces, 0, false, findSwordfish},
-    {Reads::fewCandidates, 2, false, findXyWing},
-    {Reads::fewCandidates, 3, false, findXyzWing},
-    {Reads::everything, 0, true, findBug},
-    {Reads::numberPlaces, 0, false, findSkyscraper},
-    {Reads::numberPlaces, 0, false, findKite},
-    {Reads::strongLinks, 0, false, findWWing},
-    {Reads::fewCandidates, 2, true, findUniqueRectangle},
-    {Reads::fewCandidates, 2, false, findXyChain},
-    {Reads::strongLinks, 0, false, findAic},
-    {Reads::fewCandidates, 4, false, findAlsXz},
-    {Reads::everything, 0, false, findContradiction},
+    {Technique::hiddenSingle, Reads::everything, 0, false, "single", nullptr, nullptr},
+    {Technique::nakedSingle, Reads::everything, 0, false, "single", nullptr, nullptr},
+    {Technique::pointing, Reads::numberPlaces, 0, false, "pointing", findPointing,
+     sayLockedCandidates},
+    {Technique::claiming, Reads::numberPlaces, 0, false, "claiming", findClaiming,
+     sayLockedCandidates},
+    {Technique::nakedPair, Reads::unitCandidates, 0, false, "naked pair", findNakedPair,
+     sayNakedSubset},
+    {Technique::nakedTriple, Reads::unitCandidates, 0, false, "naked triple", findNakedTriple,
+     sayNakedSubset},
+    {Technique::hiddenPair, Reads::unitCandidates, 0, false, "hidden pair", findHiddenPair,
+     sayHiddenSubset},
+    {Technique::hiddenTriple, Reads::unitCandidates, 0, false, "hidden triple", findHiddenTriple,
+     sayHiddenSubset},
+    {Technique::xWing, Reads::numberPlaces, 0, false, "X-wing", findXWing, sayFish},
+    {Technique::swordfish, Reads::numberPlaces, 0, false, "swordfish", findSwordfish, sayFish},
+    {Technique::xyWing, Reads::fewCandidates, 2, false, "XY-wing", findXyWing, sayWing},
+    {Technique::xyzWing, Reads::fewCandidates, 3, false, "XYZ-wing", findXyzWing, sayWing},
+    {Technique::bug, Reads::everything, 0, true, "BUG+1", findBug, sayBug},
+    {Technique::skyscraper, Reads::numberPlaces, 0, false, "skyscraper", findSkyscraper,
+     sayTwoStrings},
+    {Technique::kite, Reads::numberPlaces, 0, false, "2-string kite", findKite, sayTwoStrings},
+    {Technique::wWing, Reads::strongLinks, 0, false, "W-wing", findWWing, sayWWing},
+    {Technique::uniqueRectangle, Reads::fewCandidates, 2, true, "unique rectangle",
+     findUniqueRectangle, sayUniqueRectangle},
+    {Technique::xyChain, Reads::fewCandidates, 2, false, "XY-chain", findXyChain, sayChain},
+    {Technique::aic, Reads::strongLinks, 0, false, "AIC", findAic, sayChain},
+    {Technique::alsXz, Reads::fewCandidates, 4, false, "ALS-XZ", findAlsXz, sayAlsXz},
+    {Technique::contradiction, Reads::everything, 0, false, "contradiction", findContradiction,
+     sayContradiction},
 };
 constexpr int rungCount = sizeof rungs / sizeof rungs[0];
+
+constexpr bool inTechniqueOrder() {
+    for (int r = 0; r < rungCount; ++r) {
+        if (static_cast<int>(rungs[r].technique) != r) {
+            return false;
+        }
+    }
+    return rungCount == static_cast<int>(Technique::contradiction) + 1;
+}
+static_assert(inTechniqueOrder(), "a row per technique, in the order of Technique");
+
+constexpr const RungRow& rungOf(Technique technique) {
+    return rungs[static_cast<int>(technique)];
+}
 
 // The most candidates a cell of a fewCandidates rung's pattern has.
 constexpr int mostFewCandidates = 4;
@@ -135,7 +168,7 @@ Search searchFor(const RungRecords& records, int r, const Grid* solution) {
 bool findElimination(const Pencil& pencil, LadderStep& step, const Grid* solution,
                      RungRecords& records, bool keepWork) {
     for (int r = 0; r < rungCount; ++r) {
-        if (rungs[r].needsOneSolution && solution == nullptr) {
+        if (rungs[r].find == nullptr || (rungs[r].needsOneSolution && solution == nullptr)) {
             continue;
         }
         const Search search =
@@ -237,6 +270,14 @@ void dropUnneeded(const Pencil& start, LadderRun& run) {
 } // namespace
 
 } // namespace ladder
+
+std::string_view nameOf(Technique technique) {
+    return ladder::rungOf(technique).name;
+}
+
+void sayElimination(const LadderStep& step, ladder::LineCollector& lines) {
+    ladder::rungOf(step.technique).say(step, lines);
+}
 
 void runLadder(const Grid& grid, LadderRun& run, const Grid* solution, bool keepWork) {
     using namespace ladder;

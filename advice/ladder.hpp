@@ -7,7 +7,10 @@
 // needs, so the hint can show those.
 
 #include "advice/step.hpp"
+#include "advice/words.hpp"
 #include "board/grid.hpp"
+
+#include <string_view>
 
 namespace sudoku {
 
@@ -35,5 +38,12 @@ struct LadderRun {
 // `keepWork` (for the test that this changes no step) every rung searches everything each time.
 void runLadder(const Grid& grid, LadderRun& run, const Grid* solution = nullptr,
                bool keepWork = true);
+
+// The technique's name, as the hint ends a step with it ("pointing", "X-wing"); both singles are
+// a single.
+std::string_view nameOf(Technique technique);
+
+// The lines of an elimination step, in its rung's words.
+void sayElimination(const LadderStep& step, ladder::LineCollector& lines);
 
 } // namespace sudoku

@@ -28,9 +28,7 @@ bool tryMeeting(const Pencil& pencil, LadderStep& step, Technique technique, int
     if (!ruleOut(pencil, step, rest, numberBit(number))) {
         return false;
     }
-    step.number = number;
-    step.units[step.unitCount++] = inside;
-    step.units[step.unitCount++] = along;
+    step.pattern = LockedCandidates{number, inside, along};
     restOnUnit(step, inside, meeting, numberBit(number));
     return true;
 }
@@ -72,6 +70,17 @@ bool findClaiming(const Pencil& pencil, LadderStep& step, const Search& search) 
         }
     }
     return false;
+}
+
+// "in box 1, 3 can go only in column 1, so F1 cannot hold 3 (pointing)".
+void sayLockedCandidates(const LadderStep& step, LineCollector& lines) {
+    const auto& locked = std::get<LockedCandidates>(step.pattern);
+    HintLine reason;
+    reason << "in ";
+    printUnit(reason, locked.inside);
+    reason << ", " << locked.number << " can go only in ";
+    printUnit(reason, locked.along);
+    sayReasoned(lines, reason, step);
 }
 
 } // namespace sudoku::ladder

@@ -1,16 +1,21 @@
 #pragma once
 
-// The rungs of the technique ladder, one pattern each, in the families their files hold. Each
-// looks at the pencil marks and, when it finds its pattern and the pattern clears a candidate,
-// fills the step and returns true; the first it finds in its own order, which its file states.
+// The rungs of the technique ladder, one pattern each, in the families their files hold, each
+// with its words. A rung looks at the pencil marks and, when it finds its pattern and the
+// pattern clears a candidate, fills the step and returns true; the first it finds in its own
+// order, which its file states. Its words give the step's lines (words.hpp).
 
 #include "advice/pencil.hpp"
 #include "advice/step.hpp"
+#include "advice/words.hpp"
 
 namespace sudoku::ladder {
 
 // singles.cpp: a number with one place in a unit, else a cell with one candidate.
 bool findSingle(const Pencil& pencil, LadderStep& step);
+// "row F has one place for 9: cell F9", "cell F9 has one candidate: 5", after "then " when
+// eliminations come before it.
+void sayPlacement(const LadderStep& step, bool afterEliminations, LineCollector& lines);
 
 // How a rung searches. The rungs of one number's places look only at `numbers` (a number set),
 // and those of a unit's candidates only at `units` (bit u for unit u): the ladder leaves out
@@ -29,38 +34,50 @@ using Rung = bool (*)(const Pencil& pencil, LadderStep& step, const Search& sear
 // other (pointing from a box, claiming from a line).
 bool findPointing(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findClaiming(const Pencil& pencil, LadderStep& step, const Search& search);
+void sayLockedCandidates(const LadderStep& step, LineCollector& lines);
 
 // subsets.cpp: naked and hidden pairs and triples.
 bool findNakedPair(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findNakedTriple(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findHiddenPair(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findHiddenTriple(const Pencil& pencil, LadderStep& step, const Search& search);
+void sayNakedSubset(const LadderStep& step, LineCollector& lines);
+void sayHiddenSubset(const LadderStep& step, LineCollector& lines);
 
 // fish.cpp: X-wing and swordfish.
 bool findXWing(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findSwordfish(const Pencil& pencil, LadderStep& step, const Search& search);
+void sayFish(const LadderStep& step, LineCollector& lines);
 
 // wings.cpp: XY-wing, XYZ-wing and W-wing.
 bool findXyWing(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findXyzWing(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findWWing(const Pencil& pencil, LadderStep& step, const Search& search);
+void sayWing(const LadderStep& step, LineCollector& lines);
+void sayWWing(const LadderStep& step, LineCollector& lines);
 
 // uniqueness.cpp: patterns that only a grid with one solution rules out.
 bool findBug(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findUniqueRectangle(const Pencil& pencil, LadderStep& step, const Search& search);
+void sayBug(const LadderStep& step, LineCollector& lines);
+void sayUniqueRectangle(const LadderStep& step, LineCollector& lines);
 
 // chains.cpp: skyscraper, 2-string kite, XY-chain and the alternating inference chain.
 bool findSkyscraper(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findKite(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findXyChain(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findAic(const Pencil& pencil, LadderStep& step, const Search& search);
+void sayTwoStrings(const LadderStep& step, LineCollector& lines);
+void sayChain(const LadderStep& step, LineCollector& lines);
 
 // almost_locked_sets.cpp: ALS-XZ.
 bool findAlsXz(const Pencil& pencil, LadderStep& step, const Search& search);
+void sayAlsXz(const LadderStep& step, LineCollector& lines);
 
 // contradiction.cpp: an assumption that singles lead to a dead end. Given the grid's only
 // solution, the candidates it holds are not followed, as they lead to none.
 bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& search);
+void sayContradiction(const LadderStep& step, LineCollector& lines);
 
 // Calls `visit(subset)` for each subset of two or three (`size`) members of `pool` (bit k for
 // member k), in increasing order, until it returns true; returns whether one did.

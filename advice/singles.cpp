@@ -16,9 +16,7 @@ bool findHiddenSingle(const Pencil& pencil, LadderStep& step) {
                 continue;
             }
             startStep(step, Technique::hiddenSingle);
-            step.number = number;
-            step.units[step.unitCount++] = u;
-            step.cells[step.cellCount++] = cellOf(u, lowestMember(places));
+            step.pattern = Single{cellOf(u, lowestMember(places)), number, u};
             restOnUnit(step, u, places, numberBit(number));
             return true;
         }
@@ -31,8 +29,7 @@ bool findNakedSingle(const Pencil& pencil, LadderStep& step) {
     for (int cell = 0; cell < cellCount; ++cell) {
         if (isSingle(pencil.candidates[cell])) {
             startStep(step, Technique::nakedSingle);
-            step.number = lowestMember(pencil.candidates[cell]);
-            step.cells[step.cellCount++] = cell;
+            step.pattern = Single{cell, lowestMember(pencil.candidates[cell]), -1};
             restOnCell(pencil, step, cell);
             return true;
         }
@@ -44,6 +41,22 @@ bool findNakedSingle(const Pencil& pencil, LadderStep& step) {
 
 bool findSingle(const Pencil& pencil, LadderStep& step) {
     return findHiddenSingle(pencil, step) || findNakedSingle(pencil, step);
+}
+
+void sayPlacement(const LadderStep& step, bool afterEliminations, LineCollector& lines) {
+    const Single& single = placementOf(step);
+    HintLine line;
+    line << (afterEliminations ? "then " : "");
+    if (single.unit < 0) {
+        line << "cell ";
+        printCell(line, single.cell);
+        line << " has one candidate: " << single.number;
+    } else {
+        printUnit(line, single.unit);
+        line << " has one place for " << single.number << ": cell ";
+        printCell(line, single.cell);
+    }
+    lines.take(line.text());
 }
 
 } // namespace sudoku::ladder

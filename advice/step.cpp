@@ -4,14 +4,6 @@ namespace sudoku::ladder {
 
 void startStep(LadderStep& step, Technique technique) {
     step.technique = technique;
-    step.number = 0;
-    step.numbers = 0;
-    step.unitCount = 0;
-    step.cellCount = 0;
-    step.chainLength = 0;
-    step.deadCell = -1;
-    step.deadUnit = -1;
-    step.deadNumber = 0;
     step.rulingCount = 0;
     step.premiseCount = 0;
 }

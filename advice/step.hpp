@@ -1,10 +1,10 @@
 #pragma once
 
-// A step of the technique ladder as a data record: the pattern a rung found (its technique and
-// the cells, units and numbers that name it), what the pattern rules out (no cell of a region can
-// hold some numbers), what that clears on the pencil marks, and what the pattern rests on (the
-// candidates that must be gone for it to hold). The hint's wording reads the pattern; the ladder
-// reads the rest.
+// A step of the technique ladder as a data record: its technique and the pattern it found (the
+// cells, units and numbers that name it, in a shape of the technique's family), what the
+// pattern rules out (no cell of a region can hold some numbers), what that clears on the pencil
+// marks, and what the pattern rests on (the candidates that must be gone for it to hold). The
+// rung's words read the pattern; the ladder reads the rest.
 
 #include "advice/pencil.hpp"
 
@@ -12,65 +12,43 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
-#include <string_view>
+#include <variant>
 
 namespace sudoku {
 
-// The techniques, simplest first: the ladder's rungs in the order it tries them.
+// The techniques, simplest first: the ladder's rungs in the order it tries them. Each has one
+// row in the ladder's table (`advice/ladder.cpp`): its name, what it reads, its search and its
+// words.
 enum class Technique {
-    hiddenSingle,    // `number` has one place in `units[0]`: `cells[0]`
-    nakedSingle,     // `cells[0]` has one candidate: `number`
-    pointing,        // in box `units[0]`, `number` can go only in line `units[1]`
-    claiming,        // in line `units[0]`, `number` can go only in box `units[1]`
-    nakedPair,       // `cells` (two) can hold only `numbers` (two)
-    nakedTriple,     // `cells` (three) can hold only `numbers` (three)
-    hiddenPair,      // in unit `units[0]`, `numbers` (two) can go only in `cells` (two)
-    hiddenTriple,    // in unit `units[0]`, `numbers` (three) can go only in `cells` (three)
-    xWing,           // in lines `units` (two), `number` can go only in lines `covers` (two)
-    swordfish,       // in lines `units` (three), `number` can go only in lines `covers` (three)
-    xyWing,          // pivot `cells[0]` of x or y, pincers `cells[1]` of x or z, `cells[2]` of
-                     // y or z: z is `number`; `cellNumbers` their candidates
-    xyzWing,         // the same with a pivot of x, y or z
-    bug,             // BUG+1: every empty cell but `cells[0]` has two candidates; it has three,
-                     // `number` with three places in row `units[0]`
-    skyscraper,      // in parallel lines `units[0]` and `units[1]`, `number` can go only in
-                     // `cells[0]`, `cells[1]` and `cells[2]`, `cells[3]`; `cells[1]` and
-                     // `cells[3]` share line `units[2]`
-    kite,            // 2-string kite: in row `units[0]`, `number` can go only in `cells[0]` and
-                     // `cells[1]`, in column `units[1]` only in `cells[2]` and `cells[3]`;
-                     // `cells[1]` and `cells[2]` share box `units[2]`
-    wWing,           // `cells[0]` and `cells[1]` can hold only `numbers`; in unit `units[0]`,
-                     // `number` (one of them) can go only in `cells[2]` (which sees `cells[0]`)
-                     // and `cells[3]` (which sees `cells[1]`)
-    uniqueRectangle, // type 1: `cells[0..2]` can hold only `numbers`; `cells[3]` is the fourth
-                     // corner of their rectangle in two boxes
-    xyChain,         // `chain`: a chain of cells with two candidates
-    aic,             // `chain`: an alternating inference chain
-    alsXz,           // two almost locked sets `sets` of `setNumbers`, which cannot both hold
-                     // `restricted`: either way one of them holds `number`
-    contradiction,   // `cells[0]` holding `number` leads by singles (`chain`) to a dead end
+    hiddenSingle,
+    nakedSingle,
+    pointing,
+    claiming,
+    nakedPair,
+    nakedTriple,
+    hiddenPair,
+    hiddenTriple,
+    xWing,
+    swordfish,
+    xyWing,
+    xyzWing,
+    bug,
+    skyscraper,
+    kite,
+    wWing,
+    uniqueRectangle,
+    xyChain,
+    aic,
+    alsXz,
+    contradiction,
 };
-
-// Each technique's name, as the hint ends a step with it, indexed by Technique; both singles are
-// a single.
-inline constexpr std::string_view techniqueNames[] = {
-    "single",        "single",           "pointing",      "claiming",   "naked pair",
-    "naked triple",  "hidden pair",      "hidden triple", "X-wing",     "swordfish",
-    "XY-wing",       "XYZ-wing",         "BUG+1",         "skyscraper", "2-string kite",
-    "W-wing",        "unique rectangle", "XY-chain",      "AIC",        "ALS-XZ",
-    "contradiction",
-};
-static_assert(std::size(techniqueNames) == static_cast<std::size_t>(Technique::contradiction) + 1);
-
-inline std::string_view nameOf(Technique technique) {
-    return techniqueNames[static_cast<std::size_t>(technique)];
-}
 
 // Cells that cannot hold any of some numbers (a number set).
 struct Elimination {
     CellSet cells;
     int numbers;
+
+    bool operator==(const Elimination&) const = default;
 };
 
 // One candidate of a chain, and how the chain reached it: by its cell (`unit` is -1: the
@@ -82,6 +60,8 @@ struct Link {
     int cell;
     int number;
     int unit;
+
+    bool operator==(const Link&) const = default;
 };
 
 // Part of what a pattern rests on: these numbers must be gone from the cell (a number set).
@@ -90,35 +70,154 @@ struct Absence {
     std::uint16_t numbers;
 };
 
-struct LadderStep {
-    static constexpr int maxChain = 40;
+// The patterns the rungs find, one shape per family; what names each pattern in the hint's
+// words. Number sets are ints, bit n for n; cells and units are indices (see pencil.hpp).
 
-    Technique technique;
-    int number;  // the one number of the pattern, where it has one
-    int numbers; // the pattern's numbers, as a number set, where it has several
-    int units[3];
-    int unitCount;
+// `number` has one place in `unit`, `cell` (hidden single); or `cell` has one candidate,
+// `number`, and `unit` is -1 (naked single).
+struct Single {
+    int cell;
+    int number;
+    int unit;
+
+    bool operator==(const Single&) const = default;
+};
+
+// In unit `inside`, `number` can go only where it meets unit `along` (pointing from a box,
+// claiming from a line).
+struct LockedCandidates {
+    int number;
+    int inside;
+    int along;
+
+    bool operator==(const LockedCandidates&) const = default;
+};
+
+// Naked: `cells` can hold only `numbers`. Hidden: in `unit`, `numbers` can go only in `cells`.
+// A pair or a triple (`size`).
+struct Subset {
+    int unit;
+    int numbers;
+    int size;
+    int cells[3];
+
+    bool operator==(const Subset&) const = default;
+};
+
+// In lines `bases`, `number` can go only in lines `covers`; an X-wing or a swordfish (`size`).
+struct Fish {
+    int number;
+    int size;
+    int bases[3];
     int covers[3];
-    int cells[4];
-    int cellNumbers[4]; // the candidates of the pattern's cells, as number sets, where shown
-    int cellCount;
-    // The two cells of which one holds `number`, either way (wings, skyscraper, kite); for the
-    // W-wing, the one of `numbers` that is not `number` (which links them).
+
+    bool operator==(const Fish&) const = default;
+};
+
+// A pivot and two pincers, each with its candidates (`candidates`, in that order): either way
+// one of the pincers (XY-wing), or one of the three (XYZ-wing), holds `number`.
+struct Wing {
+    int pivot;
+    int pincers[2];
+    int candidates[3];
+    int number;
+
+    bool operator==(const Wing&) const = default;
+};
+
+// BUG+1: every empty cell but `cell` has two candidates; it has `candidates`, with `number`
+// three times in `row`.
+struct Bug {
+    int cell;
+    int candidates;
+    int number;
+    int row;
+
+    bool operator==(const Bug&) const = default;
+};
+
+// Skyscraper or 2-string kite: in each of `lines`, `number` can go only in its two `places`;
+// `near` (one place of each) share unit `shared`, so either way one of `ends`, the other two,
+// holds it.
+struct TwoStrings {
+    int number;
+    int lines[2];
+    int places[2][2];
+    int near[2];
+    int shared;
     int ends[2];
-    // Two almost locked sets (ALS-XZ): their cells, their numbers, and the number they cannot
-    // both hold.
+
+    bool operator==(const TwoStrings&) const = default;
+};
+
+// W-wing: `cells` can hold only `numbers`; in `unit`, `link` (one of them) can go only in
+// `linkPlaces`, the first seeing `cells[0]`, the second `cells[1]`; so either way one of the
+// cells holds the other number.
+struct WWing {
+    int cells[2];
+    int numbers;
+    int link;
+    int unit;
+    int linkPlaces[2];
+
+    bool operator==(const WWing&) const = default;
+};
+
+// Unique rectangle, type 1: `corners` can hold only `numbers`; `fourth` is the fourth corner of
+// their rectangle in two boxes.
+struct Rectangle {
+    int corners[3];
+    int fourth;
+    int numbers;
+
+    bool operator==(const Rectangle&) const = default;
+};
+
+// The most candidates a chain shows, and the most singles a contradiction shows.
+inline constexpr int maxChain = 40;
+
+// An alternating chain's candidates, in order: the first denied, then true and false by turns
+// (XY-chain, AIC).
+struct Chain {
+    Link links[maxChain];
+    int length;
+
+    bool operator==(const Chain&) const = default;
+};
+
+// ALS-XZ: two almost locked sets `sets` of `setNumbers`, which cannot both hold `restricted`:
+// either way one of them holds `number`.
+struct AlsPair {
     CellSet sets[2];
     int setNumbers[2];
     int restricted;
-    // A chain, in order: an alternating chain's candidates (the first denied, then true and
-    // false by turns), or a contradiction's singles after its assumption.
-    Link chain[maxChain];
-    int chainLength;
-    // Where a contradiction ends: `deadCell` with no candidate left, or `deadUnit` with no place
-    // for `deadNumber` (the other is -1).
+    int number;
+
+    bool operator==(const AlsPair&) const = default;
+};
+
+// `cell` holding `number` leads by the singles `singles` to a dead end: `deadCell` with no
+// candidate left, or `deadUnit` with no place for `deadNumber` (the other is -1).
+struct Contradiction {
+    int cell;
+    int number;
+    Link singles[maxChain];
+    int length;
     int deadCell;
     int deadUnit;
     int deadNumber;
+
+    bool operator==(const Contradiction&) const = default;
+};
+
+using Pattern = std::variant<Single, LockedCandidates, Subset, Fish, Wing, Bug, TwoStrings, WWing,
+                             Rectangle, Chain, AlsPair, Contradiction>;
+
+// A step of the ladder: which technique, the pattern it found, what that rules out and clears,
+// and what it rests on.
+struct LadderStep {
+    Technique technique;
+    Pattern pattern;
     // What the reasoning rules out: for each ruling, no cell of `rulesOut[i].cells` can hold
     // `rulesOut[i].numbers`. One ruling, but for an AIC whose ends are different numbers in
     // cells that see each other, where each end's cell loses the other end's number.
@@ -132,6 +231,11 @@ struct LadderStep {
     Absence premise[ladder::cellCount];
     int premiseCount;
 };
+
+// The placement a single found: its cell and number.
+inline const Single& placementOf(const LadderStep& step) {
+    return std::get<Single>(step.pattern);
+}
 
 namespace ladder {
 

@@ -50,13 +50,13 @@ bool tryNakedSubset(const Pencil& pencil, LadderStep& step, int u, int positions
     if (!ruleOut(pencil, step, rest, numbers)) {
         return false;
     }
-    step.numbers = numbers;
-    step.units[step.unitCount++] = u;
+    Subset& naked = step.pattern.emplace<Subset>(Subset{u, numbers, size, {}});
     // Each cell holding none but the subset's numbers is all it rests on: a cell of a triple
     // may still hold all three.
+    int count = 0;
     for (int p = positions; p != 0; p &= p - 1) {
         const int cell = cellOf(u, lowestMember(p));
-        step.cells[step.cellCount++] = cell;
+        naked.cells[count++] = cell;
         restOn(step, cell, allNumbers & ~numbers);
     }
     return true;
@@ -103,10 +103,10 @@ bool findHiddenSubset(const Pencil& pencil, LadderStep& step, int size, int unit
             if (!ruleOut(pencil, step, subset, allNumbers & ~numbers)) {
                 return false;
             }
-            step.numbers = numbers;
-            step.units[step.unitCount++] = u;
+            Subset& hidden = step.pattern.emplace<Subset>(Subset{u, numbers, size, {}});
+            int count = 0;
             for (int p = positions; p != 0; p &= p - 1) {
-                step.cells[step.cellCount++] = cellOf(u, lowestMember(p));
+                hidden.cells[count++] = cellOf(u, lowestMember(p));
             }
             restOnUnit(step, u, positions, numbers);
             return true;
@@ -134,6 +134,29 @@ bool findHiddenPair(const Pencil& pencil, LadderStep& step, const Search& search
 
 bool findHiddenTriple(const Pencil& pencil, LadderStep& step, const Search& search) {
     return findHiddenSubset(pencil, step, 3, search.units);
+}
+
+// "B1 and B5 can hold only 3 and 8, so ... (naked pair)".
+void sayNakedSubset(const LadderStep& step, LineCollector& lines) {
+    const auto& naked = std::get<Subset>(step.pattern);
+    HintLine reason;
+    printCells(reason, naked.cells, naked.size);
+    reason << " can hold only ";
+    printNumbers(reason, naked.numbers, " and ");
+    sayReasoned(lines, reason, step);
+}
+
+// "in row B, 3 and 8 can go only in B1 and B5, so ... (hidden pair)".
+void sayHiddenSubset(const LadderStep& step, LineCollector& lines) {
+    const auto& hidden = std::get<Subset>(step.pattern);
+    HintLine reason;
+    reason << "in ";
+    printUnit(reason, hidden.unit);
+    reason << ", ";
+    printNumbers(reason, hidden.numbers, " and ");
+    reason << " can go only in ";
+    printCells(reason, hidden.cells, hidden.size);
+    sayReasoned(lines, reason, step);
 }
 
 } // namespace sudoku::ladder

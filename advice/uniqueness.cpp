@@ -65,10 +65,8 @@ bool findBug(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
     if (!ruleOut(pencil, step, cell, pencil.candidates[bugCell] & ~extra)) {
         return false;
     }
-    step.number = lowestMember(extra);
-    step.cellNumbers[0] = pencil.candidates[bugCell];
-    step.cells[step.cellCount++] = bugCell;
-    step.units[step.unitCount++] = tables.unitsOfCell[bugCell][0];
+    step.pattern = Bug{bugCell, pencil.candidates[bugCell], lowestMember(extra),
+                       tables.unitsOfCell[bugCell][0]};
     for (int other = 0; other < cellCount; ++other) {
         if (pencil.candidates[other] != 0) {
             restOnCell(pencil, step, other);
@@ -106,14 +104,14 @@ bool tryRectangle(const Pencil& pencil, LadderStep& step, const int (&corners)[4
     if (!ruleOut(pencil, step, region, pair)) {
         return false;
     }
-    step.numbers = pair;
+    Rectangle& rectangle = step.pattern.emplace<Rectangle>(Rectangle{{}, fourth, pair});
+    int count = 0;
     for (const int corner : corners) {
         if (corner != fourth) {
-            step.cells[step.cellCount++] = corner;
+            rectangle.corners[count++] = corner;
             restOnCell(pencil, step, corner);
         }
     }
-    step.cells[step.cellCount++] = fourth;
     return true;
 }
 
@@ -150,6 +148,49 @@ bool findUniqueRectangle(const Pencil& pencil, LadderStep& step, const Search& /
         }
     }
     return false;
+}
+
+// "every empty cell but E5 has two candidates, and E5 has 1, 4 and 7, with 4 three times in
+// row E:", then "were E5 not 4, the puzzle would have two solutions or none, so ... (BUG+1)".
+void sayBug(const LadderStep& step, LineCollector& lines) {
+    const auto& bug = std::get<Bug>(step.pattern);
+    HintLine line;
+    line << "every empty cell but ";
+    printCell(line, bug.cell);
+    line << " has two candidates, and ";
+    printCell(line, bug.cell);
+    line << " has ";
+    printNumbers(line, bug.candidates, " and ");
+    line << ", with " << bug.number << " three times in ";
+    printUnit(line, bug.row);
+    line << ':';
+    lines.take(line.text());
+    HintLine start;
+    start << "were ";
+    printCell(start, bug.cell);
+    start << " not " << bug.number << ", the puzzle would have two solutions or none, ";
+    sayEnding(lines, start, step);
+}
+
+// "A1, A5 and D1 can hold only 2 and 6, and with D5 they make a rectangle in two boxes:", then
+// "if D5 held 2 or 6, the puzzle would have two solutions, so ... (unique rectangle)".
+void sayUniqueRectangle(const LadderStep& step, LineCollector& lines) {
+    const auto& rectangle = std::get<Rectangle>(step.pattern);
+    HintLine line;
+    printCells(line, rectangle.corners, 3);
+    line << " can hold only ";
+    printNumbers(line, rectangle.numbers, " and ");
+    line << ", and with ";
+    printCell(line, rectangle.fourth);
+    line << " they make a rectangle in two boxes:";
+    lines.take(line.text());
+    HintLine start;
+    start << "if ";
+    printCell(start, rectangle.fourth);
+    start << " held ";
+    printNumbers(start, rectangle.numbers, " or ");
+    start << ", the puzzle would have two solutions, ";
+    sayEnding(lines, start, step);
 }
 
 } // namespace sudoku::ladder

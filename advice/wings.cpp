@@ -38,12 +38,9 @@ bool tryWing(const Pencil& pencil, LadderStep& step, int pivot, int first, int s
     if (!ruleOut(pencil, step, seeing, z)) {
         return false;
     }
-    step.number = lowestMember(z);
-    step.ends[0] = first;
-    step.ends[1] = second;
+    step.pattern =
+        Wing{pivot, {first, second}, {numbers, firstNumbers, secondNumbers}, lowestMember(z)};
     for (const int cell : {pivot, first, second}) {
-        step.cellNumbers[step.cellCount] = pencil.candidates[cell];
-        step.cells[step.cellCount++] = cell;
         restOnCell(pencil, step, cell);
     }
     return true;
@@ -75,14 +72,7 @@ bool tryWWing(const Pencil& pencil, LadderStep& step, int a, int b, int y) {
         if (!ruleOut(pencil, step, seeingBoth(a, b), numberBit(x))) {
             return false; // the same two cells clear nothing through another unit either
         }
-        step.numbers = pencil.candidates[a];
-        step.number = y;
-        step.ends[0] = a;
-        step.ends[1] = b;
-        step.units[step.unitCount++] = u;
-        for (const int cell : {a, b, seesA, seesB}) {
-            step.cells[step.cellCount++] = cell;
-        }
+        step.pattern = WWing{{a, b}, pencil.candidates[a], y, u, {seesA, seesB}};
         restOnCell(pencil, step, a);
         restOnCell(pencil, step, b);
         restOnUnit(step, u, places, numberBit(y));
@@ -148,6 +138,51 @@ bool findXyWing(const Pencil& pencil, LadderStep& step, const Search& /*search*/
 
 bool findXyzWing(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
     return findWing(pencil, step, 3);
+}
+
+// "E5 can hold only 1 and 7, E2 only 1 and 4, D6 only 4 and 7:", then "either way E2 or D6
+// holds 4, so ... (XY-wing)", or "either way one of them holds 7, so ... (XYZ-wing)".
+void sayWing(const LadderStep& step, LineCollector& lines) {
+    const auto& wing = std::get<Wing>(step.pattern);
+    HintLine cells;
+    const int wingCells[3] = {wing.pivot, wing.pincers[0], wing.pincers[1]};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            cells << ", ";
+        }
+        printCell(cells, wingCells[i]);
+        cells << (i == 0 ? " can hold only " : " only ");
+        printNumbers(cells, wing.candidates[i], " and ");
+    }
+    cells << ':';
+    lines.take(cells.text());
+    if (step.technique == Technique::xyWing) {
+        sayEitherWay(lines, wing.pincers[0], wing.pincers[1], wing.number, step);
+        return;
+    }
+    HintLine start;
+    start << "either way one of them holds " << wing.number << ", ";
+    sayEnding(lines, start, step);
+}
+
+// "A2 and H8 can hold only 3 and 9, and in column 5, 9 can go only in A5 and H5, which see A2
+// and H8:", then "either way A2 or H8 holds 3, so ... (W-wing)".
+void sayWWing(const LadderStep& step, LineCollector& lines) {
+    const auto& wing = std::get<WWing>(step.pattern);
+    HintLine line;
+    printCells(line, wing.cells, 2);
+    line << " can hold only ";
+    printNumbers(line, wing.numbers, " and ");
+    line << ", and in ";
+    printUnit(line, wing.unit);
+    line << ", " << wing.link << " can go only in ";
+    printCells(line, wing.linkPlaces, 2);
+    line << ", which see ";
+    printCells(line, wing.cells, 2);
+    line << ':';
+    lines.take(line.text());
+    const int other = lowestMember(wing.numbers & ~numberBit(wing.link));
+    sayEitherWay(lines, wing.cells[0], wing.cells[1], other, step);
 }
 
 } // namespace sudoku::ladder

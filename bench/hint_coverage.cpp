@@ -19,8 +19,7 @@
 
 namespace {
 
-using sudoku::techniqueNames;
-constexpr int techniqueCount = static_cast<int>(std::size(techniqueNames));
+constexpr int techniqueCount = static_cast<int>(sudoku::Technique::contradiction) + 1;
 
 double secondsForHint(const sudoku::Grid& grid, const sudoku::Grid& solution,
                       sudoku::Hint& scratch) {
@@ -96,8 +95,9 @@ void report(const char* name, const char* path) {
     needed[1] += needed[0];
     for (int t = 1; t < techniqueCount; ++t) {
         if (needed[t] > 0) {
-            std::printf(" %.*s %d (%.1f%%);", static_cast<int>(techniqueNames[t].size()),
-                        techniqueNames[t].data(), needed[t], share(needed[t]));
+            const std::string_view name = sudoku::nameOf(static_cast<sudoku::Technique>(t));
+            std::printf(" %.*s %d (%.1f%%);", static_cast<int>(name.size()), name.data(), needed[t],
+                        share(needed[t]));
         }
     }
     std::printf(" answer %d\n", answers);

@@ -87,7 +87,8 @@ void expectKeepsSolution(const sudoku::LadderRun& run, const Grid& solution,
     for (int i = 0; i < run.stepCount; ++i) {
         const sudoku::LadderStep& step = run.steps[i];
         if (run.placed && i + 1 == run.stepCount) {
-            ASSERT_EQ(solution[step.cells[0] / 9][step.cells[0] % 9], step.number) << where;
+            const sudoku::Single& placed = sudoku::placementOf(step);
+            ASSERT_EQ(solution[placed.cell / 9][placed.cell % 9], placed.number) << where;
             continue;
         }
         for (int cell = 0; cell < 81; ++cell) {
@@ -152,10 +153,7 @@ void expectSameRun(const sudoku::LadderRun& kept, const sudoku::LadderRun& searc
         const sudoku::LadderStep& a = kept.steps[i];
         const sudoku::LadderStep& b = searched.steps[i];
         ASSERT_EQ(a.technique, b.technique) << where << " step " << i;
-        EXPECT_EQ(a.number, b.number) << where << " step " << i;
-        EXPECT_EQ(a.numbers, b.numbers) << where << " step " << i;
-        EXPECT_TRUE(std::equal(a.cells, a.cells + a.cellCount, b.cells, b.cells + b.cellCount))
-            << where << " step " << i;
+        EXPECT_TRUE(a.pattern == b.pattern) << where << " step " << i;
         ASSERT_EQ(a.rulingCount, b.rulingCount) << where << " step " << i;
         for (int r = 0; r < a.rulingCount; ++r) {
             EXPECT_TRUE(a.clears[r].cells.within(b.clears[r].cells) &&

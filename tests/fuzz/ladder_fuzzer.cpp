@@ -81,7 +81,7 @@ void fuzzing::checkInput(Bytes input) {
     for (int i = 0; i < run.stepCount; ++i) {
         const sudoku::LadderStep& a = run.steps[i];
         const sudoku::LadderStep& b = searched.steps[i];
-        require(a.technique == b.technique && a.number == b.number &&
+        require(a.technique == b.technique && a.pattern == b.pattern &&
                 a.rulingCount == b.rulingCount);
         for (int r = 0; r < a.rulingCount; ++r) {
             require(a.clears[r].numbers == b.clears[r].numbers &&
@@ -92,7 +92,8 @@ void fuzzing::checkInput(Bytes input) {
     for (int i = 0; i < run.stepCount; ++i) {
         const sudoku::LadderStep& step = run.steps[i];
         if (run.placed && i + 1 == run.stepCount) {
-            require(grid->numberIn(step.cells[0]) == step.number);
+            const sudoku::Single& placed = sudoku::placementOf(step);
+            require(grid->numberIn(placed.cell) == placed.number);
             continue;
         }
         sudoku::ladder::forEachCleared(step, [&](int cell, int numbers) {
