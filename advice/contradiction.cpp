@@ -120,13 +120,30 @@ bool fillNextSingle(Assumption& world) {
     return false;
 }
 
-// The links (bit i for link i) that the absence of `numbers` from a cell under the assumption
-// rests on; the absences from before the assumption go to the step's premise.
+// Whether filling the link's cell takes the candidate: another number of its cell, or its
+// number in a cell that sees it.
+bool takes(const Link& link, int cell, int number) {
+    return cell == link.cell ? number != link.number
+                             : number == link.number && sees(cell, link.cell);
+}
+
+// The links (bit i for link i) that the absence of `numbers` from a cell, used at link `usedAt`
+// (or at the dead end), rests on, given the links already `needed`. A link already needed that
+// comes before and takes the candidate accounts for it; else the link that took it, or, for an
+// absence from before the assumption, the step's premise.
 std::uint64_t traceAbsence(const Pencil& before, const Assumption& world, LadderStep& step,
-                           int cell, int numbers) {
+                           int cell, int numbers, int usedAt, std::uint64_t needed) {
     std::uint64_t links = 0;
+    const std::uint64_t earlier = needed & ((std::uint64_t{1} << usedAt) - 1);
     for (int gone = numbers & ~world.pencil.candidates[cell]; gone != 0; gone &= gone - 1) {
         const int number = lowestMember(gone);
+        bool takenByNeeded = false;
+        for (std::uint64_t l = earlier; l != 0 && !takenByNeeded; l &= l - 1) {
+            takenByNeeded = takes(world.links[std::countr_zero(l)], cell, number);
+        }
+        if (takenByNeeded) {
+            continue;
+        }
         if (holds(before, cell, number)) {
             links |= std::uint64_t{1} << world.removedBy[cell][number];
         } else {
@@ -170,12 +187,14 @@ bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], const H
     limit = limitFor(world.linkCount - 1);
     // Back from the dead end to the links it rests on.
     std::uint64_t needed = 1; // the assumption itself; a link a bit (maxLinks fits)
+    const int end = world.linkCount;
     if (world.deadCell >= 0) {
         // The dead cell's candidates were all gone: those its own filling took do not count.
-        needed |= traceAbsence(pencil, world, step, world.deadCell, allNumbers);
+        needed |= traceAbsence(pencil, world, step, world.deadCell, allNumbers, end, needed);
     } else {
         for (const int c : tables.unitCells[world.deadUnit]) {
-            needed |= traceAbsence(pencil, world, step, c, numberBit(world.deadNumber));
+            needed |=
+                traceAbsence(pencil, world, step, c, numberBit(world.deadNumber), end, needed);
         }
     }
     for (int link = world.linkCount - 1; link > 0; --link) {
@@ -185,11 +204,12 @@ bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], const H
         const Link& single = world.links[link];
         if (single.unit < 0) {
             needed |= traceAbsence(pencil, world, step, single.cell,
-                                   allNumbers & ~numberBit(single.number));
+                                   allNumbers & ~numberBit(single.number), link, needed);
         } else {
             for (const int c : tables.unitCells[single.unit]) {
                 if (c != single.cell) {
-                    needed |= traceAbsence(pencil, world, step, c, numberBit(single.number));
+                    needed |= traceAbsence(pencil, world, step, c, numberBit(single.number), link,
+                                           needed);
                 }
             }
         }
@@ -295,6 +315,57 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& sea
         }
     }
     return false;
+}
+
+namespace {
+
+// The pencil marks of someone following a contradiction's lines: the cells filled under the
+// assumption, and the numbers each unit holds then.
+struct Followed {
+    Pencil pencil;
+    CellSet filled;
+    int held[unitCount] = {}; // by the cells filled under the assumption
+};
+
+void fillFollowed(Followed& world, int cell, int number) {
+    removeCandidates(world.pencil, cell, allNumbers);
+    forEachCell(peerSets[static_cast<std::size_t>(cell)],
+                [&](int peer) { removeCandidates(world.pencil, peer, numberBit(number)); });
+    world.filled.add(cell);
+    for (const int u : tables.unitsOfCell[cell]) {
+        world.held[u] |= numberBit(number);
+    }
+}
+
+} // namespace
+
+bool deadEndFollows(const Pencil& pencil, const Contradiction& contradiction) {
+    Followed world{pencil, {}};
+    if (!holds(pencil, contradiction.cell, contradiction.number)) {
+        return false;
+    }
+    fillFollowed(world, contradiction.cell, contradiction.number);
+    for (int i = 0; i < contradiction.length; ++i) {
+        const Link& single = contradiction.singles[i];
+        const bool isSingleNow =
+            single.unit < 0 ? world.pencil.candidates[single.cell] == numberBit(single.number)
+                            : holds(world.pencil, single.cell, single.number) &&
+                                  isSingle(placesIn(world.pencil, single.unit, single.number));
+        if (!isSingleNow) {
+            return false;
+        }
+        fillFollowed(world, single.cell, single.number);
+    }
+    if (contradiction.deadCell >= 0) {
+        return !world.filled.has(contradiction.deadCell) &&
+               world.pencil.candidates[contradiction.deadCell] == 0;
+    }
+    // A unit left with no place for a number it had places for, and that no cell filled under
+    // the assumption holds.
+    const int unit = contradiction.deadUnit;
+    const int number = contradiction.deadNumber;
+    return placesIn(pencil, unit, number) != 0 && (world.held[unit] & numberBit(number)) == 0 &&
+           placesIn(world.pencil, unit, number) == 0;
 }
 
 // "suppose H1 held 3:", a line for each single it forces, where it ends, and what that rules

@@ -77,6 +77,9 @@ void sayAlsXz(const LadderStep& step, LineCollector& lines);
 // contradiction.cpp: an assumption that singles lead to a dead end. Given the grid's only
 // solution, the candidates it holds are not followed, as they lead to none.
 bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& search);
+// Whether the contradiction's singles, followed on these pencil marks, are each a single in
+// turn and end in its dead end: what it rests on, read as someone following its lines would.
+bool deadEndFollows(const Pencil& pencil, const Contradiction& contradiction);
 void sayContradiction(const LadderStep& step, LineCollector& lines);
 
 // Calls `visit(subset)` for each subset of two or three (`size`) members of `pool` (bit k for

@@ -3,8 +3,10 @@
 on real puzzles in row mode and, for every hint on standard error, checks each step's reasoning
 against the candidates of the stalled grid (with the eliminations of the lines before it), that
 it clears exactly the cells it names, that the placement follows, and that nothing contradicts
-the known solution. Usage: check_hints.py PROGRAM PUZZLE_FILE [PUZZLE_FILE ...], or check_hints.py --pinned FILE to
-check the hints pinned in the ladder's tests the same way."""
+the known solution, and that every step shown is needed (without it, some later step's reasoning
+or the placement no longer holds; without any one single of a contradiction, it reaches no dead
+end). Usage: check_hints.py PROGRAM PUZZLE_FILE [PUZZLE_FILE ...], or check_hints.py --pinned
+FILE to check the hints pinned in the ladder's tests the same way."""
 import re
 import subprocess
 import sys
@@ -96,8 +98,9 @@ def follow_singles(cands, cell, number, links, end):
     kind, name, n = re.match(r"(row|column|box) (\w) would have no place for (\d)", end).groups()
     unit = unit_named(kind, name)
     n = int(n)
-    require(not places(world, unit, n) and n not in {filled.get(x) for x in unit} and
-            all(n != 0 for x in unit), f"{kind} {name} has a place for {n}")
+    require(places(cands, unit, n), f"{kind} {name} held {n} before the assumption")
+    require(not places(world, unit, n) and n not in {filled.get(x) for x in unit},
+            f"{kind} {name} has a place for {n}")
 
 
 CELLS = r"[A-I][1-9](?:(?:, | and )[A-I][1-9])*"
@@ -190,10 +193,22 @@ def check_chain(cands, technique, why):
     return start, end
 
 
-def check_elimination(cands, text):
+def chain_clears(cands, start, end):
+    """What a chain whose ends are `start` and `end` clears, one ruling: every candidate weakly
+    linked to both ends."""
+    gone = [(x, n) for x in cands for n in cands[x] if
+            weakly_linked((x, n), start) and weakly_linked((x, n), end)]
+    cells = sorted({x for x, _ in gone})
+    return cells, {n for _, n in gone}
+
+
+def check_elimination(cands, text, exact=True):
     """Checks one elimination step (its lines joined); returns what it clears: a list of the
     cells and the numbers it clears from them, one pair, or two for an AIC whose ends' cells
-    each lose the other end's number."""
+    each lose the other end's number. With `exact`, the cells it names must be exactly those its
+    reasoning clears on these candidates; without, only its reasoning is checked, and it returns
+    what the reasoning clears (for candidates other than the hint's, where some step is left
+    out)."""
     m = STEP_END.match(text)
     require(m, f"no elimination shape: {text}")
     why, cleared, numbers, technique = m.group(1), cells_in(m.group(2)), numbers_in(
@@ -316,9 +331,13 @@ def check_elimination(cands, text):
             # go, each named once, as far as the cells still hold them.
             both = [([cell], {n}) for cell, n in ((start[0], end[1]), (end[0], start[1]))
                     if n in cands[cell]]
+            if not exact:
+                return both
             require(rulings == both, f"clears {rulings}, should {both}")
             return rulings
         require(also is None, "a second ruling for ends that do not see each other")
+        if not exact:
+            return [chain_clears(cands, start, end)]
         should = cleared, numbers
     elif technique == "ALS-XZ":
         m2 = re.match(r"(" + CELLS + r") can hold only ([0-9, and]+), and (" + CELLS + r") only "
@@ -349,6 +368,8 @@ def check_elimination(cands, text):
         should = [cell], {number}
     else:
         raise Failure(f"unknown technique {technique}")
+    if not exact:
+        return [(should[0], set().union(*(cands[x] & should[1] for x in should[0])))]
     require(sorted(cleared) == sorted(should[0]), f"clears {cleared}, should {should[0]}")
     require(numbers == set().union(*(cands[x] & should[1] for x in cleared)), "numbers")
     return [(cleared, numbers)]
@@ -387,14 +408,18 @@ def stalled_grid(out):
 
 def check_hint(grid, solution, lines, label):
     """Checks a hint's lines on the grid it was given for; exits with the failure, named by the
-    label (the puzzle or grid it comes from)."""
+    label (the puzzle or grid it comes from). Then checks that every step shown is needed:
+    prints each step (or contradiction's single) the placement does without, and returns how
+    many."""
     too_wide = [h for h in lines if len(h) > 110]
     if too_wide:
         sys.exit(f"FAIL: {label}: a line over 110 characters\n" + "\n".join(too_wide))
     hint = steps_of([h[len("hint: "):] for h in lines])
     cands = candidates_of(grid)
+    before = []  # the candidates each step is taken on
     try:
         for text in hint[:-1]:
+            before.append({k: set(v) for k, v in cands.items()})
             for cleared, numbers in check_elimination(cands, text):
                 for x in cleared:
                     require(int(solution[x[0] * 9 + x[1]]) not in numbers, "clears the answer")
@@ -403,6 +428,50 @@ def check_hint(grid, solution, lines, label):
         require(int(solution[cell[0] * 9 + cell[1]]) == n, "not the solution's number")
     except (Failure, AttributeError, ValueError, KeyError) as failure:
         sys.exit(f"FAIL: {label}: {failure}\n" + "\n".join(lines))
+    unneeded = [hint[i] for i in range(len(hint) - 1) if reaches_without(grid, hint, i)]
+    unneeded += [f"{hint[i]} [without its single {k + 1}]" for i in range(len(hint) - 1)
+                 for k in singles_done_without(before[i], hint[i])]
+    for step in unneeded:
+        print(f"FAIL: {label}: a step shown is not needed: {step}")
+    return len(unneeded)
+
+
+def reaches_without(grid, hint, left_out):
+    """Whether the placement still follows when the step `left_out` is not taken: each other
+    step's reasoning still holds on the candidates of someone who skipped it (clearing what it
+    clears there), and the placement's too."""
+    cands = candidates_of(grid)
+    try:
+        for i, text in enumerate(hint[:-1]):
+            if i == left_out:
+                continue
+            for cleared, numbers in check_elimination(cands, text, exact=False):
+                for x in cleared:
+                    cands[x] -= numbers
+        check_placement(cands, hint[-1])
+    except (Failure, AttributeError, ValueError, KeyError):
+        return False
+    return True
+
+
+def singles_done_without(cands, text):
+    """For a contradiction, the singles (by their place in it, from 0) that it reaches its dead
+    end without, each left out alone."""
+    m = re.match(r"suppose ([A-I][1-9]) held (\d):(.*), so", text)
+    if not m or not text.endswith("(contradiction)"):
+        return []
+    cell, number = cell_named(m.group(1)), int(m.group(2))
+    links = [(cell_named(c), int(n), w) for c, n, w in
+             re.findall(r"then ([A-I][1-9]) would hold (\d) \(([^)]*)\)", m.group(3))]
+    end = re.search(r"then ([^,]*)$", m.group(3)).group(1)
+    done_without = []
+    for k in range(len(links)):
+        try:
+            follow_singles(cands, cell, number, links[:k] + links[k + 1:], end)
+        except (Failure, AttributeError, ValueError, KeyError):
+            continue
+        done_without.append(k)
+    return done_without
 
 
 def grid_of(text):
@@ -412,24 +481,30 @@ def grid_of(text):
 def check_pinned(path):
     """The pinned hints of the ladder's tests: blocks of a grid and its solution, then the
     hint's lines, then a blank line; '#' lines are comments."""
-    checked = 0
+    checked = unneeded = 0
     blocks = open(path).read().split("\n\n")
     for block in blocks:
         lines = [x for x in block.splitlines() if x and not x.startswith("#")]
         if not lines:
             continue
         grid, solution = lines[0].split()
-        check_hint(grid_of(grid), solution, lines[1:], grid)
+        unneeded += check_hint(grid_of(grid), solution, lines[1:], grid)
         checked += 1
     print(f"{checked} pinned hints checked")
+    return unneeded
 
 
 def main():
     if sys.argv[1] == "--pinned":
-        check_pinned(sys.argv[2])
-        return
-    program, files = sys.argv[1], sys.argv[2:]
-    checked = 0
+        unneeded = check_pinned(sys.argv[2])
+    else:
+        unneeded = check_program(sys.argv[1], sys.argv[2:])
+    if unneeded:
+        sys.exit(f"FAIL: {unneeded} steps or singles shown are not needed")
+
+
+def check_program(program, files):
+    checked = unneeded = 0
     for path in files:
         for line in open(path):
             givens, solution = line.split()[:2]
@@ -439,9 +514,10 @@ def main():
                                   capture_output=True)
             lines = [h for h in done.stderr.splitlines() if h.startswith("hint: ")]
             if lines:
-                check_hint(stalled_grid(done.stdout), solution, lines, givens)
+                unneeded += check_hint(stalled_grid(done.stdout), solution, lines, givens)
                 checked += 1
     print(f"{checked} hints checked")
+    return unneeded
 
 
 main()
