@@ -113,6 +113,40 @@ CellSet touchingOf(const AlmostLockedSet& set) {
     return touching;
 }
 
+// What a pair rests on. Each set holds none but its numbers (it is almost locked); its other
+// numbers may come and go, but for x and z. A cell that cannot hold x now must not, unless it
+// sees every cell of the other set that could then hold x, so that x stays restricted (b's
+// cells, looked at first, against all of a's). A cell that cannot hold z now must not, unless
+// every empty cell ruled out sees it, so that they stay ruled out.
+void restOnPair(const Pencil& pencil, LadderStep& step, const AlmostLockedSet& a,
+                const AlmostLockedSet& b, int x, int z) {
+    CellSet ruledOut; // the empty cells of the region
+    forEachCell(step.rulesOut[0].cells, [&](int cell) {
+        if (pencil.candidates[cell] != 0) {
+            ruledOut.add(cell);
+        }
+    });
+    CellSet mayHoldXInB;
+    for (const AlmostLockedSet* set : {&b, &a}) {
+        const CellSet& other = set == &b ? a.cells : mayHoldXInB;
+        forEachCell(set->cells, [&](int cell) {
+            const CellSet& peers = peerSets[static_cast<std::size_t>(cell)];
+            int rests = allNumbers & ~set->numbers;
+            if (holds(pencil, cell, x) || other.within(peers)) {
+                if (set == &b) {
+                    mayHoldXInB.add(cell);
+                }
+            } else {
+                rests |= numberBit(x);
+            }
+            if (!holds(pencil, cell, z) && !ruledOut.within(peers)) {
+                rests |= numberBit(z);
+            }
+            restOn(step, cell, rests);
+        });
+    }
+}
+
 // The two sets, if they are linked by a number and rule out another; `touching` is a's
 // touchingOf.
 bool tryPair(const Pencil& pencil, LadderStep& step, const AlmostLockedSet& a,
@@ -129,22 +163,16 @@ bool tryPair(const Pencil& pencil, LadderStep& step, const AlmostLockedSet& a,
         }
         for (int zs = shared & ~numberBit(x); zs != 0; zs &= zs - 1) {
             const int z = lowestMember(zs);
-            const CellSet region = a.seeing[rankIn(a.numbers, z)] & b.seeing[rankIn(b.numbers, z)];
+            // The cells outside both sets that see all their cells with z: a cell of a set that
+            // lacks z now might not for someone following the hint.
+            CellSet region = a.seeing[rankIn(a.numbers, z)] & b.seeing[rankIn(b.numbers, z)];
+            forEachCell(a.cells | b.cells, [&](int cell) { region.remove(cell); });
             startStep(step, Technique::alsXz);
             if (!ruleOut(pencil, step, region, numberBit(z))) {
                 continue;
             }
             step.pattern = AlsPair{{a.cells, b.cells}, {a.numbers, b.numbers}, x, z};
-            // Each set holds none but its numbers (it is almost locked), and a cell that cannot
-            // hold x or z now must not: which cells can hold x decides the link, and which can
-            // hold z the cells ruled out. Its other numbers may come and go.
-            for (const AlmostLockedSet* set : {&a, &b}) {
-                forEachCell(set->cells, [&](int cell) {
-                    const int lacking = numberBit(x) | numberBit(z);
-                    restOn(step, cell,
-                           (allNumbers & ~set->numbers) | (lacking & ~pencil.candidates[cell]));
-                });
-            }
+            restOnPair(pencil, step, a, b, x, z);
             return true;
         }
     }

@@ -3,7 +3,8 @@
 // the step keeps only the singles the dead end needs.
 // Which one: the search follows every candidate's assumption up to 2 singles, then 4, 8 and 12,
 // and stops at the first limit where one ends in a dead end; among those, the fewest singles
-// shown, then the cell with fewer candidates, then reading order, then the lower number.
+// its trace keeps, then the cell with fewer candidates, then reading order, then the lower
+// number. The one taken then drops any single its dead end is reached without.
 
 #include "advice/rungs.hpp"
 
@@ -128,11 +129,11 @@ bool takes(const Link& link, int cell, int number) {
 }
 
 // The links (bit i for link i) that the absence of `numbers` from a cell, used at link `usedAt`
-// (or at the dead end), rests on, given the links already `needed`. A link already needed that
-// comes before and takes the candidate accounts for it; else the link that took it, or, for an
-// absence from before the assumption, the step's premise.
-std::uint64_t traceAbsence(const Pencil& before, const Assumption& world, LadderStep& step,
-                           int cell, int numbers, int usedAt, std::uint64_t needed) {
+// (or at the dead end), rests on, given the links already `needed`: a link already needed that
+// comes before and takes the candidate accounts for it; else the link that took it (none for an
+// absence from before the assumption).
+std::uint64_t traceAbsence(const Pencil& before, const Assumption& world, int cell, int numbers,
+                           int usedAt, std::uint64_t needed) {
     std::uint64_t links = 0;
     const std::uint64_t earlier = needed & ((std::uint64_t{1} << usedAt) - 1);
     for (int gone = numbers & ~world.pencil.candidates[cell]; gone != 0; gone &= gone - 1) {
@@ -141,13 +142,8 @@ std::uint64_t traceAbsence(const Pencil& before, const Assumption& world, Ladder
         for (std::uint64_t l = earlier; l != 0 && !takenByNeeded; l &= l - 1) {
             takenByNeeded = takes(world.links[std::countr_zero(l)], cell, number);
         }
-        if (takenByNeeded) {
-            continue;
-        }
-        if (holds(before, cell, number)) {
+        if (!takenByNeeded && holds(before, cell, number)) {
             links |= std::uint64_t{1} << world.removedBy[cell][number];
-        } else {
-            restOn(step, cell, numberBit(number));
         }
     }
     return links;
@@ -190,11 +186,10 @@ bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], const H
     const int end = world.linkCount;
     if (world.deadCell >= 0) {
         // The dead cell's candidates were all gone: those its own filling took do not count.
-        needed |= traceAbsence(pencil, world, step, world.deadCell, allNumbers, end, needed);
+        needed |= traceAbsence(pencil, world, world.deadCell, allNumbers, end, needed);
     } else {
         for (const int c : tables.unitCells[world.deadUnit]) {
-            needed |=
-                traceAbsence(pencil, world, step, c, numberBit(world.deadNumber), end, needed);
+            needed |= traceAbsence(pencil, world, c, numberBit(world.deadNumber), end, needed);
         }
     }
     for (int link = world.linkCount - 1; link > 0; --link) {
@@ -203,13 +198,13 @@ bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], const H
         }
         const Link& single = world.links[link];
         if (single.unit < 0) {
-            needed |= traceAbsence(pencil, world, step, single.cell,
+            needed |= traceAbsence(pencil, world, single.cell,
                                    allNumbers & ~numberBit(single.number), link, needed);
         } else {
             for (const int c : tables.unitCells[single.unit]) {
                 if (c != single.cell) {
-                    needed |= traceAbsence(pencil, world, step, c, numberBit(single.number), link,
-                                           needed);
+                    needed |=
+                        traceAbsence(pencil, world, c, numberBit(single.number), link, needed);
                 }
             }
         }
@@ -270,6 +265,66 @@ int cellsBySize(const Pencil& pencil, int (&order)[cellCount]) {
 
 } // namespace
 
+namespace {
+
+// Drops each single the dead end is reached without, until none is left to drop: a single the
+// trace kept may be done without once a later one is kept.
+void dropUnneededSingles(const Pencil& pencil, Contradiction& contradiction) {
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (int k = contradiction.length - 1; k >= 0; --k) {
+            Contradiction without = contradiction;
+            for (int i = k; i + 1 < without.length; ++i) {
+                without.singles[i] = without.singles[i + 1];
+            }
+            --without.length;
+            if (deadEndFollows(pencil, without)) {
+                contradiction = without;
+                dropped = true;
+            }
+        }
+    }
+}
+
+// What a contradiction rests on: the absences its singles and its dead end need that neither
+// the assumption nor a single before them takes, so that they are gone before the assumption.
+void restOnSingles(LadderStep& step, const Contradiction& contradiction) {
+    const Link assumed{contradiction.cell, contradiction.number, -1};
+    const auto restOnAbsence = [&](int cell, int numbers, int singlesBefore) {
+        for (int n = numbers; n != 0; n &= n - 1) {
+            const int number = lowestMember(n);
+            bool taken = takes(assumed, cell, number);
+            for (int i = 0; i < singlesBefore && !taken; ++i) {
+                taken = takes(contradiction.singles[i], cell, number);
+            }
+            if (!taken) {
+                restOn(step, cell, numberBit(number));
+            }
+        }
+    };
+    for (int i = 0; i < contradiction.length; ++i) {
+        const Link& single = contradiction.singles[i];
+        if (single.unit < 0) {
+            restOnAbsence(single.cell, allNumbers & ~numberBit(single.number), i);
+            continue;
+        }
+        for (const int cell : tables.unitCells[single.unit]) {
+            if (cell != single.cell) {
+                restOnAbsence(cell, numberBit(single.number), i);
+            }
+        }
+    }
+    if (contradiction.deadCell >= 0) {
+        restOnAbsence(contradiction.deadCell, allNumbers, contradiction.length);
+        return;
+    }
+    for (const int cell : tables.unitCells[contradiction.deadUnit]) {
+        restOnAbsence(cell, numberBit(contradiction.deadNumber), contradiction.length);
+    }
+}
+
+} // namespace
+
 bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& search) {
     const Grid* const solution = search.solution;
     int held[unitCount];
@@ -311,6 +366,9 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& sea
             }
         }
         if (found) {
+            auto& contradiction = std::get<Contradiction>(step.pattern);
+            dropUnneededSingles(pencil, contradiction);
+            restOnSingles(step, contradiction);
             return true;
         }
     }
