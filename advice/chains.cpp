@@ -222,27 +222,14 @@ class ChainSearch {
     }
 
     // The shortest chain that rules something out; among those, the first start, then the
-    // first end the breadth-first search reaches. Chains of up to three strong links are looked
-    // for first, as most chains are that short, then longer ones; each time every start is
-    // searched in turn, each later start only for a shorter chain than one found.
+    // first end the breadth-first search reaches. Every start is searched in turn, each later
+    // one only for a shorter chain than one found.
     bool find(LadderStep& step) {
         LadderStep trial;
         bool found = false;
-        for (int start = 0, shorter = std::min(3, rule_.mostStrong);
-             start < nodeCount && shorter >= 2; ++start) {
-            const int strong = links_.count[start] != 0 ? searchFrom(start, 2, shorter, trial) : 0;
-            if (strong != 0) {
-                step = trial;
-                found = true;
-                shorter = strong - 1;
-            }
-        }
-        if (found) {
-            return true;
-        }
-        int longest = rule_.mostStrong;
-        for (int start = 0; start < nodeCount && longest >= 4; ++start) {
-            const int strong = links_.count[start] != 0 ? searchFrom(start, 4, longest, trial) : 0;
+        for (int start = 0, longest = rule_.mostStrong; start < nodeCount && longest >= 2;
+             ++start) {
+            const int strong = links_.count[start] != 0 ? searchFrom(start, 2, longest, trial) : 0;
             if (strong != 0) {
                 step = trial;
                 found = true;
