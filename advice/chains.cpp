@@ -211,6 +211,7 @@ class ChainSearch {
         : pencil_(pencil), rule_(rule), holders_(pencil) {
         findStrongLinks(pencil, rule, links_);
         std::memset(seen_, 0, sizeof seen_);
+        std::memset(deniedSeen_, 0, sizeof deniedSeen_);
         for (int cell = 0; cell < cellCount; ++cell) {
             for (int n = pencil.candidates[cell]; n != 0; n &= n - 1) {
                 const int number = lowestMember(n);
@@ -308,9 +309,11 @@ class ChainSearch {
     // true if a chain ending there rules something out (the step is then filled).
     bool extend(int denied, int from, int start, int level, bool last, LadderStep& step, int* next,
                 int& nextSize) {
-        if (denied == start) {
+        // A candidate denied once has had all its strong links followed.
+        if (denied == start || deniedSeen_[denied] == stamp_) {
             return false;
         }
+        deniedSeen_[denied] = stamp_;
         for (int i = 0; i < links_.count[denied]; ++i) {
             const int end = links_.partner[denied][i];
             if (end == start || seen_[end] == stamp_) {
@@ -405,6 +408,7 @@ class ChainSearch {
     Holders holders_;
     CellSet linked_[boardSize + 1]; // those where the number has a strong link
     int seen_[nodeCount];
+    int deniedSeen_[nodeCount];
     int stamp_ = 0;
     int deniedBefore_[nodeCount]; // the candidate whose denial made this one true
     int trueBefore_[nodeCount];   // the true candidate that denied that one
