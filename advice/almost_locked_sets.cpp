@@ -10,6 +10,7 @@
 
 #include "advice/rungs.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -181,18 +182,81 @@ bool tryPair(const Pencil& pencil, LadderStep& step, const AlmostLockedSet& a,
 
 } // namespace
 
+namespace {
+
+// The sets by each of their numbers, in buckets by the first of their cells that can hold it:
+// two sets linked by x have every x-cell of one among the cells that see all the x-cells of the
+// other, its first among them, so each set's partners are found in a few buckets.
+struct SetsByFirstHolder {
+    static constexpr std::int16_t none = -1;
+    std::int16_t first[boardSize + 1][cellCount];
+    std::int16_t next[mostSets][boardSize + 1]; // the next set in the same bucket
+
+    explicit SetsByFirstHolder(const AllSets& all) {
+        std::fill(&first[0][0], &first[0][0] + sizeof first / sizeof first[0][0], none);
+        for (int i = all.count - 1; i >= 0; --i) {
+            const AlmostLockedSet& set = all.list[i];
+            int rank = 0;
+            for (int n = set.numbers; n != 0; n &= n - 1, ++rank) {
+                const int number = lowestMember(n);
+                const int cell = firstCellOf(set.holding[rank]);
+                next[i][number] = first[number][cell];
+                first[number][cell] = static_cast<std::int16_t>(i);
+            }
+        }
+    }
+
+    static int firstCellOf(const CellSet& cells) {
+        return cells.low != 0 ? std::countr_zero(cells.low) : 64 + std::countr_zero(cells.high);
+    }
+};
+
+// The sets after `i` that may be linked to it by a number, as bits of set indices.
+struct Partners {
+    static constexpr int words = mostSets / 64;
+    std::uint64_t bits[words] = {};
+};
+
+void findPartners(const AllSets& all, const SetsByFirstHolder& byHolder, int i,
+                  Partners& partners) {
+    const AlmostLockedSet& set = all.list[i];
+    int rank = 0;
+    for (int n = set.numbers; n != 0; n &= n - 1, ++rank) {
+        const int number = lowestMember(n);
+        forEachCell(set.seeing[rank], [&](int cell) {
+            for (int j = byHolder.first[number][cell]; j != SetsByFirstHolder::none;
+                 j = byHolder.next[j][number]) {
+                if (j > i) {
+                    partners.bits[j / 64] |= std::uint64_t{1} << (j % 64);
+                }
+            }
+        });
+    }
+}
+
+} // namespace
+
 bool findAlsXz(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
     AllSets all;
     findSets(pencil, all);
-    // The list runs from smaller sets to larger, so a pair's size only grows along it.
+    const SetsByFirstHolder byHolder(all);
+    // The list runs from smaller sets to larger, so a pair's size only grows along it: the pair
+    // with the fewest cells, the first found among equals.
     LadderStep trial;
     int fewest = 2 * largestSet + 1;
     for (int i = 0; i < all.count && 2 * all.list[i].size < fewest; ++i) {
         const CellSet touching = touchingOf(all.list[i]);
-        for (int j = i + 1; j < all.count && all.list[i].size + all.list[j].size < fewest; ++j) {
-            if (tryPair(pencil, trial, all.list[i], touching, all.list[j])) {
-                step = trial;
-                fewest = all.list[i].size + all.list[j].size;
+        Partners partners;
+        findPartners(all, byHolder, i, partners);
+        bool larger = false;
+        for (int w = 0; w < Partners::words && !larger; ++w) {
+            for (std::uint64_t bits = partners.bits[w]; bits != 0 && !larger; bits &= bits - 1) {
+                const int j = 64 * w + std::countr_zero(bits);
+                larger = all.list[i].size + all.list[j].size >= fewest;
+                if (!larger && tryPair(pencil, trial, all.list[i], touching, all.list[j])) {
+                    step = trial;
+                    fewest = all.list[i].size + all.list[j].size;
+                }
             }
         }
     }
