@@ -281,28 +281,35 @@ void sayElimination(const LadderStep& step, ladder::LineCollector& lines) {
 
 void runLadder(const Grid& grid, LadderRun& run, const Grid* solution, bool keepWork) {
     using namespace ladder;
+    run.stepCount = 0;
+    run.placed = false;
     Pencil start;
-    startPencil(grid, start);
+    startCandidates(grid, start);
+    // Most stalls have a single at once, which needs no more than the candidates.
+    if (findSingle(start, run.steps[0])) {
+        run.stepCount = 1;
+        run.placed = true;
+        return;
+    }
+    startPlaces(start);
     Pencil pencil = start;
     Removals removals;
     std::fill(&removals.by[0][0],
               &removals.by[0][0] + sizeof removals.by / sizeof removals.by[0][0], Removals::noStep);
     RungRecords records;
-    run.stepCount = 0;
-    run.placed = false;
     for (;;) {
         LadderStep& step = run.steps[run.stepCount];
-        if (findSingle(pencil, step)) {
-            ++run.stepCount;
-            run.placed = true;
-            break;
-        }
         if (run.stepCount == LadderRun::maxEliminations ||
             !findElimination(pencil, step, solution, records, keepWork)) {
             return;
         }
         applyStep(pencil, step, run.stepCount, removals, records.now);
         ++run.stepCount;
+        if (findSingle(pencil, run.steps[run.stepCount])) {
+            ++run.stepCount;
+            run.placed = true;
+            break;
+        }
     }
     markNeeded(removals, run);
     dropUnneeded(start, run);

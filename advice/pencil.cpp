@@ -2,9 +2,9 @@
 
 namespace sudoku::ladder {
 
-void startPencil(const Grid& grid, Pencil& pencil) {
-    // The units by row and column, which the loops below walk directly: the table of a cell's
-    // units costs a lookup per candidate.
+void startCandidates(const Grid& grid, Pencil& pencil) {
+    // The units by row and column, which the loop below walks directly: the table of a cell's
+    // units costs a lookup per cell.
     constexpr int columnUnit = boardSize;
     constexpr int boxUnit = 2 * boardSize;
     int held[unitCount] = {};
@@ -16,6 +16,18 @@ void startPencil(const Grid& grid, Pencil& pencil) {
             held[boxUnit + boxOf({r, c})] |= bit;
         }
     }
+    for (int r = 0; r < boardSize; ++r) {
+        for (int c = 0; c < boardSize; ++c) {
+            const int open =
+                allNumbers & ~(held[r] | held[columnUnit + c] | held[boxUnit + boxOf({r, c})]);
+            pencil.candidates[r * boardSize + c] = grid[r][c] == 0 ? open : 0;
+        }
+    }
+}
+
+void startPlaces(Pencil& pencil) {
+    constexpr int columnUnit = boardSize;
+    constexpr int boxUnit = 2 * boardSize;
     for (auto& unit : pencil.places) {
         for (int& places : unit) {
             places = 0;
@@ -26,11 +38,8 @@ void startPencil(const Grid& grid, Pencil& pencil) {
     for (int r = 0; r < boardSize; ++r) {
         for (int c = 0; c < boardSize; ++c) {
             const int box = boxOf({r, c});
-            const int open = allNumbers & ~(held[r] | held[columnUnit + c] | held[boxUnit + box]);
-            const int candidates = grid[r][c] == 0 ? open : 0;
-            pencil.candidates[r * boardSize + c] = candidates;
             const int inBox = 1 << (r % boxSize * boxSize + c % boxSize);
-            for (int n = candidates; n != 0; n &= n - 1) {
+            for (int n = pencil.candidates[r * boardSize + c]; n != 0; n &= n - 1) {
                 const int number = lowestMember(n);
                 pencil.places[r][number] |= 1 << c;
                 pencil.places[columnUnit + c][number] |= 1 << r;

@@ -110,8 +110,17 @@ struct Pencil {
     int places[unitCount][boardSize + 1];
 };
 
+// The candidates of a grid whose filled cells obey the rules, the places not yet in step.
+void startCandidates(const Grid& grid, Pencil& pencil);
+
+// Puts the places in step with the candidates.
+void startPlaces(Pencil& pencil);
+
 // The pencil marks of a grid whose filled cells obey the rules.
-void startPencil(const Grid& grid, Pencil& pencil);
+inline void startPencil(const Grid& grid, Pencil& pencil) {
+    startCandidates(grid, pencil);
+    startPlaces(pencil);
+}
 
 // Takes numbers from a cell's candidates, keeping the places in step.
 void removeCandidates(Pencil& pencil, int cell, int numbers);

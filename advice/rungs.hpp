@@ -11,7 +11,8 @@
 
 namespace sudoku::ladder {
 
-// singles.cpp: a number with one place in a unit, else a cell with one candidate.
+// singles.cpp: a number with one place in a unit, else a cell with one candidate; reads only the
+// candidates.
 bool findSingle(const Pencil& pencil, LadderStep& step);
 // "row F has one place for 9: cell F9", "cell F9 has one candidate: 5", after "then " when
 // eliminations come before it.

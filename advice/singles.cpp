@@ -1,5 +1,6 @@
 // Singles, the placements: a number with one place in a unit (rows, then columns, then boxes;
-// numbers ascending), else a cell with one candidate (in reading order).
+// numbers ascending), else a cell with one candidate (in reading order). Both read only the
+// candidates.
 
 #include "advice/rungs.hpp"
 
@@ -7,19 +8,27 @@ namespace sudoku::ladder {
 
 namespace {
 
-// Hidden single: a number with one place in a unit.
+// Hidden single: a number with one place in a unit, the numbers one cell of the unit can hold
+// and no other; found from the candidates alone, as the ladder's start looks for one before the
+// places are in step.
 bool findHiddenSingle(const Pencil& pencil, LadderStep& step) {
     for (int u = 0; u < unitCount; ++u) {
-        for (int number = 1; number <= boardSize; ++number) {
-            const int places = placesIn(pencil, u, number);
-            if (!isSingle(places)) {
-                continue;
-            }
-            startStep(step, Technique::hiddenSingle);
-            step.pattern = Single{cellOf(u, lowestMember(places)), number, u};
-            restOnUnit(step, u, places, numberBit(number));
-            return true;
+        Tally<int> numbers;
+        for (const int cell : tables.unitCells[u]) {
+            numbers.add(pencil.candidates[cell]);
         }
+        if (numbers.single() == 0) {
+            continue;
+        }
+        const int number = lowestMember(numbers.single());
+        int position = 0;
+        while (!holds(pencil, cellOf(u, position), number)) {
+            ++position;
+        }
+        startStep(step, Technique::hiddenSingle);
+        step.pattern = Single{cellOf(u, position), number, u};
+        restOnUnit(step, u, 1 << position, numberBit(number));
+        return true;
     }
     return false;
 }
