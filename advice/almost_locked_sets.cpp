@@ -58,7 +58,7 @@ void addIfAlmostLocked(const Pencil& pencil, AllSets& all, int unit, int positio
     set.size = size;
     for (int rank = 0; rank <= size; ++rank) {
         set.holding[rank] = {};
-        set.seeing[rank] = {~std::uint64_t{0}, (std::uint64_t{1} << (cellCount - 64)) - 1};
+        set.seeing[rank] = allCells;
     }
     for (int p = positions; p != 0; p &= p - 1) {
         const int cell = cellOf(unit, lowestMember(p));

@@ -33,6 +33,9 @@ struct CellSet {
     }
 };
 
+// Every cell of the board.
+inline constexpr CellSet allCells{~std::uint64_t{0}, (std::uint64_t{1} << (81 - 64)) - 1};
+
 // Calls `visit(cell)` for each cell of the set, in reading order.
 template <typename Visit> void forEachCell(const CellSet& cells, Visit visit) {
     for (std::uint64_t bits = cells.low; bits != 0; bits &= bits - 1) {

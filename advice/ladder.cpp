@@ -192,8 +192,10 @@ struct Removals {
 };
 
 // Removes what the step clears, noting which step did, and what that changes for the rungs.
-void applyStep(Pencil& pencil, const LadderStep& step, int index, Removals& removals,
-               Changes& changes) {
+// Returns the cells that lost a candidate, and their units.
+Changed applyStep(Pencil& pencil, const LadderStep& step, int index, Removals& removals,
+                  Changes& changes) {
+    Changed changed{{}, 0};
     forEachCleared(step, [&](int cell, int numbers) {
         const int gone = pencil.candidates[cell] & numbers;
         for (int n = gone; n != 0; n &= n - 1) {
@@ -202,8 +204,13 @@ void applyStep(Pencil& pencil, const LadderStep& step, int index, Removals& remo
         removeCandidates(pencil, cell, numbers);
         if (gone != 0) {
             noteRemoval(changes, pencil, cell, gone);
+            changed.cells.add(cell);
+            for (const int u : tables.unitsOfCell[cell]) {
+                changed.units |= 1 << u;
+            }
         }
     });
+    return changed;
 }
 
 // The eliminations whose removals the placement rests on, and the removals those rest on in
@@ -286,7 +293,7 @@ void runLadder(const Grid& grid, LadderRun& run, const Grid* solution, bool keep
     Pencil start;
     startCandidates(grid, start);
     // Most stalls have a single at once, which needs no more than the candidates.
-    if (findSingle(start, run.steps[0])) {
+    if (findSingle(start, run.steps[0], {allCells, allUnits})) {
         run.stepCount = 1;
         run.placed = true;
         return;
@@ -303,9 +310,9 @@ void runLadder(const Grid& grid, LadderRun& run, const Grid* solution, bool keep
             !findElimination(pencil, step, solution, records, keepWork)) {
             return;
         }
-        applyStep(pencil, step, run.stepCount, removals, records.now);
+        const Changed changed = applyStep(pencil, step, run.stepCount, removals, records.now);
         ++run.stepCount;
-        if (findSingle(pencil, run.steps[run.stepCount])) {
+        if (findSingle(pencil, run.steps[run.stepCount], changed)) {
             ++run.stepCount;
             run.placed = true;
             break;

@@ -11,9 +11,16 @@
 
 namespace sudoku::ladder {
 
+// Cells whose candidates changed, and their units (bit u for unit u).
+struct Changed {
+    CellSet cells;
+    int units;
+};
+
 // singles.cpp: a number with one place in a unit, else a cell with one candidate; reads only the
-// candidates.
-bool findSingle(const Pencil& pencil, LadderStep& step);
+// candidates, and only of the `changed` cells and units: when the search last found none, a new
+// single can be only where candidates have gone since.
+bool findSingle(const Pencil& pencil, LadderStep& step, const Changed& changed);
 // "row F has one place for 9: cell F9", "cell F9 has one candidate: 5", after "then " when
 // eliminations come before it.
 void sayPlacement(const LadderStep& step, bool afterEliminations, LineCollector& lines);

@@ -11,8 +11,9 @@ namespace {
 // Hidden single: a number with one place in a unit, the numbers one cell of the unit can hold
 // and no other; found from the candidates alone, as the ladder's start looks for one before the
 // places are in step.
-bool findHiddenSingle(const Pencil& pencil, LadderStep& step) {
-    for (int u = 0; u < unitCount; ++u) {
+bool findHiddenSingle(const Pencil& pencil, LadderStep& step, int units) {
+    for (int us = units; us != 0; us &= us - 1) {
+        const int u = lowestMember(us);
         Tally<int> numbers;
         for (const int cell : tables.unitCells[u]) {
             numbers.add(pencil.candidates[cell]);
@@ -34,22 +35,27 @@ bool findHiddenSingle(const Pencil& pencil, LadderStep& step) {
 }
 
 // Naked single: a cell with one candidate.
-bool findNakedSingle(const Pencil& pencil, LadderStep& step) {
-    for (int cell = 0; cell < cellCount; ++cell) {
-        if (isSingle(pencil.candidates[cell])) {
-            startStep(step, Technique::nakedSingle);
-            step.pattern = Single{cell, lowestMember(pencil.candidates[cell]), -1};
-            restOnCell(pencil, step, cell);
-            return true;
+bool findNakedSingle(const Pencil& pencil, LadderStep& step, const CellSet& cells) {
+    int single = -1;
+    forEachCell(cells, [&](int cell) {
+        if (single < 0 && isSingle(pencil.candidates[cell])) {
+            single = cell;
         }
+    });
+    if (single < 0) {
+        return false;
     }
-    return false;
+    startStep(step, Technique::nakedSingle);
+    step.pattern = Single{single, lowestMember(pencil.candidates[single]), -1};
+    restOnCell(pencil, step, single);
+    return true;
 }
 
 } // namespace
 
-bool findSingle(const Pencil& pencil, LadderStep& step) {
-    return findHiddenSingle(pencil, step) || findNakedSingle(pencil, step);
+bool findSingle(const Pencil& pencil, LadderStep& step, const Changed& changed) {
+    return findHiddenSingle(pencil, step, changed.units) ||
+           findNakedSingle(pencil, step, changed.cells);
 }
 
 void sayPlacement(const LadderStep& step, bool afterEliminations, LineCollector& lines) {
