@@ -88,17 +88,30 @@ inline constexpr auto positionSets = [] {
 // Every almost locked set, fewer cells first, each once: a single cell from its row only, and a
 // box's cells only when they do not lie in one line (those are found in the line).
 void findSets(const Pencil& pencil, AllSets& all) {
-    int empty[unitCount] = {}; // the positions of each unit's empty cells
+    // For each set of positions, the units whose cells there are all empty (bit u for unit u).
+    int unitsAt[1 << boardSize] = {};
     for (int u = 0; u < unitCount; ++u) {
+        int empty = 0;
         for (int k = 0; k < boardSize; ++k) {
-            empty[u] |= static_cast<int>(pencil.candidates[cellOf(u, k)] != 0) << k;
+            empty |= static_cast<int>(pencil.candidates[cellOf(u, k)] != 0) << k;
         }
+        for (int a = empty; a != 0; a &= a - 1) {
+            unitsAt[a & -a] |= static_cast<int>(u < boardSize) << u;
+        }
+        forEachSubset(empty, 2, [&](int positions) {
+            unitsAt[positions] |= 1 << u;
+            return false;
+        });
+        forEachSubset(empty, 3, [&](int positions) {
+            unitsAt[positions] |= 1 << u;
+            return false;
+        });
     }
     for (const int positions : positionSets) {
         const int size = countOf(positions);
-        for (int u = 0; u < (size == 1 ? boardSize : unitCount); ++u) {
-            if ((positions & ~empty[u]) == 0 &&
-                !(u >= 2 * boardSize && (thirdOf(positions) >= 0 || columnOfBox(positions) >= 0))) {
+        for (int us = unitsAt[positions]; us != 0; us &= us - 1) {
+            const int u = lowestMember(us);
+            if (!(u >= 2 * boardSize && (thirdOf(positions) >= 0 || columnOfBox(positions) >= 0))) {
                 addIfAlmostLocked(pencil, all, u, positions, size);
             }
         }
