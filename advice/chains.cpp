@@ -12,6 +12,7 @@
 #include "advice/rungs.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace sudoku::ladder {
@@ -103,12 +104,27 @@ int nodeOf(int cell, int number) {
     return cell * boardSize + number - 1;
 }
 
+// Each node's cell and number, as a table: the search asks them at every link.
+struct NodeParts {
+    std::uint8_t cell[nodeCount];
+    std::uint8_t number[nodeCount];
+};
+
+inline constexpr NodeParts nodeParts = [] {
+    NodeParts parts{};
+    for (int node = 0; node < nodeCount; ++node) {
+        parts.cell[node] = static_cast<std::uint8_t>(node / boardSize);
+        parts.number[node] = static_cast<std::uint8_t>(node % boardSize + 1);
+    }
+    return parts;
+}();
+
 int cellOfNode(int node) {
-    return node / boardSize;
+    return nodeParts.cell[node];
 }
 
 int numberOfNode(int node) {
-    return node % boardSize + 1;
+    return nodeParts.number[node];
 }
 
 // Which links a chain may use, and how long it may be.
@@ -228,13 +244,17 @@ class ChainSearch {
     bool find(LadderStep& step) {
         LadderStep trial;
         bool found = false;
-        for (int start = 0, longest = rule_.mostStrong; start < nodeCount && longest >= 2;
-             ++start) {
-            const int strong = links_.count[start] != 0 ? searchFrom(start, 2, longest, trial) : 0;
-            if (strong != 0) {
-                step = trial;
-                found = true;
-                longest = strong - 1;
+        int longest = rule_.mostStrong;
+        for (int cell = 0; cell < cellCount && longest >= 2; ++cell) {
+            for (int n = pencil_.candidates[cell]; n != 0 && longest >= 2; n &= n - 1) {
+                const int start = nodeOf(cell, lowestMember(n));
+                const int strong =
+                    links_.count[start] != 0 ? searchFrom(start, 2, longest, trial) : 0;
+                if (strong != 0) {
+                    step = trial;
+                    found = true;
+                    longest = strong - 1;
+                }
             }
         }
         return found;
