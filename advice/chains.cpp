@@ -11,7 +11,6 @@
 
 #include "advice/rungs.hpp"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
