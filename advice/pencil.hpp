@@ -143,21 +143,39 @@ inline int boxUnitOf(int cell) {
     return tables.unitsOfCell[cell][2];
 }
 
+// For each set of a unit's positions, the one of three groups of them that holds it all, else
+// -1 (and -1 for no positions): a table, as locked candidates ask it of every box and number.
+struct PositionGroups {
+    signed char third[1 << boardSize];       // positions 0-2, 3-5 or 6-8
+    signed char columnOfBox[1 << boardSize]; // positions 0, 3, 6; 1, 4, 7; or 2, 5, 8
+};
+
+inline constexpr PositionGroups positionGroups = [] {
+    PositionGroups groups{};
+    for (int positions = 0; positions < 1 << boardSize; ++positions) {
+        groups.third[positions] = -1;
+        groups.columnOfBox[positions] = -1;
+        for (int k = 0; k < 3; ++k) {
+            if (positions != 0 && (positions & ~(0x7 << (3 * k))) == 0) {
+                groups.third[positions] = static_cast<signed char>(k);
+            }
+            if (positions != 0 && (positions & ~(0x49 << k)) == 0) {
+                groups.columnOfBox[positions] = static_cast<signed char>(k);
+            }
+        }
+    }
+    return groups;
+}();
+
 // The one third (0..2) of a unit's positions (0-2, 3-5 or 6-8) that holds all of `positions`,
 // else -1: for a box, the one of its rows; for a line, the one of its boxes.
 inline int thirdOf(int positions) {
-    const int thirds = static_cast<int>((positions & 0x7) != 0) |
-                       static_cast<int>((positions & 0x38) != 0) << 1 |
-                       static_cast<int>((positions & 0x1C0) != 0) << 2;
-    return isSingle(thirds) ? lowestMember(thirds) : -1;
+    return positionGroups.third[positions];
 }
 
 // The one column of a box (0..2) that holds all of its positions `positions`, else -1.
 inline int columnOfBox(int positions) {
-    const int columns = static_cast<int>((positions & 0x49) != 0) |
-                        static_cast<int>((positions & 0x92) != 0) << 1 |
-                        static_cast<int>((positions & 0x124) != 0) << 2;
-    return isSingle(columns) ? lowestMember(columns) : -1;
+    return positionGroups.columnOfBox[positions];
 }
 
 // The positions of a unit's cells that lie in another unit as well.
