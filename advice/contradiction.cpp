@@ -38,35 +38,28 @@ struct Assumption {
     int deadCell = -1;
     int deadUnit = -1;
     int deadNumber = 0;
+    int filling = -1; // the cell being filled
 };
 
-// Takes a candidate from the cell, its places and its holders, noting which link took it.
-void takeCandidate(Assumption& world, int cell, int number, int link) {
-    world.pencil.candidates[cell] &= ~numberBit(number);
+// Takes a candidate from the cell, its places and its holders, noting which link took it and the
+// dead end or the single it makes; the cell being filled is no dead end.
+void removeAssumed(Assumption& world, int cell, int number, int link) {
+    const int left = world.pencil.candidates[cell] &= ~numberBit(number);
     world.holders[number].remove(cell);
     world.removedBy[cell][number] = static_cast<unsigned char>(link);
-    for (int k = 0; k < 3; ++k) {
-        world.pencil.places[tables.unitsOfCell[cell][k]][number] &=
-            ~(1 << tables.positionInUnit[cell][k]);
-    }
-}
-
-// Removes a candidate under the assumption, noting the dead end or the single it makes.
-void removeAssumed(Assumption& world, int cell, int number, int link) {
-    takeCandidate(world, cell, number, link);
-    const int left = world.pencil.candidates[cell];
-    if (left == 0 && !world.dead) {
+    if (left == 0 && !world.dead && cell != world.filling) {
         world.dead = true;
         world.deadCell = cell;
     }
     if (isSingle(left)) {
         world.nakedSingles.add(cell);
     }
-    for (const int u : tables.unitsOfCell[cell]) {
+    for (int k = 0; k < 3; ++k) {
+        const int u = tables.unitsOfCell[cell][k];
+        const int places = world.pencil.places[u][number] &= ~(1 << tables.positionInUnit[cell][k]);
         if ((world.held[u] >> number & 1) != 0) {
             continue;
         }
-        const int places = world.pencil.places[u][number];
         if (places == 0 && !world.dead) {
             world.dead = true;
             world.deadUnit = u;
@@ -80,6 +73,7 @@ void removeAssumed(Assumption& world, int cell, int number, int link) {
 void fillAssumed(Assumption& world, int cell, int number, int unit) {
     const int link = world.linkCount++;
     world.links[link] = {cell, number, unit};
+    world.filling = cell;
     for (const int u : tables.unitsOfCell[cell]) {
         world.held[u] |= numberBit(number);
     }
@@ -87,7 +81,7 @@ void fillAssumed(Assumption& world, int cell, int number, int unit) {
          other &= other - 1) {
         removeAssumed(world, cell, lowestMember(other), link);
     }
-    takeCandidate(world, cell, number, link);
+    removeAssumed(world, cell, number, link); // its units hold the number now
     // The peers in reading order, as the rest of the search takes cells.
     forEachCell(peerSets[static_cast<std::size_t>(cell)] & world.holders[number],
                 [&](int peer) { removeAssumed(world, peer, number, link); });
