@@ -185,6 +185,20 @@ TEST(Ladder, SkippingRungsThatFoundNothingTakesTheSameStepsAsSearchingThemAll) {
     EXPECT_GT(stalls, 5000);
 }
 
+// A unit's places for each number against its cells' candidates.
+void expectPlacesInStep(const sudoku::ladder::Pencil& pencil, const std::string& where) {
+    for (int unit = 0; unit < sudoku::unitCount; ++unit) {
+        for (int number = 1; number <= 9; ++number) {
+            int places = 0;
+            for (int k = 0; k < 9; ++k) {
+                places |= (pencil.candidates[sudoku::ladder::cellOf(unit, k)] >> number & 1) << k;
+            }
+            ASSERT_EQ(sudoku::ladder::placesIn(pencil, unit, number), places)
+                << where << " unit " << unit << " number " << number;
+        }
+    }
+}
+
 // The pencil marks from their definition alone: a cell's candidates are the numbers no cell
 // that shares a unit with it holds; a unit's places for a number are its cells with it.
 void expectPencilMarksOf(const Grid& grid, const std::string& where) {
@@ -203,16 +217,31 @@ void expectPencilMarksOf(const Grid& grid, const std::string& where) {
         }
         ASSERT_EQ(pencil.candidates[cell], candidates) << where << " cell " << cell;
     }
-    for (int unit = 0; unit < sudoku::unitCount; ++unit) {
-        for (int number = 1; number <= 9; ++number) {
-            int places = 0;
-            for (int k = 0; k < 9; ++k) {
-                places |= (pencil.candidates[sudoku::ladder::cellOf(unit, k)] >> number & 1) << k;
-            }
-            ASSERT_EQ(sudoku::ladder::placesIn(pencil, unit, number), places)
-                << where << " unit " << unit << " number " << number;
+    expectPlacesInStep(pencil, where);
+}
+
+TEST(PencilMarks, PlacesStayInStepAsCandidatesGo) {
+    int checked = 0;
+    unsigned seed = 12345;
+    const auto next = [&] {
+        seed = seed * 1103515245U + 12345U;
+        return static_cast<int>(seed >> 16 & 0x7FFF);
+    };
+    for (const FixturePuzzle& puzzle : loadFixture(HARD_17)) {
+        sudoku::ladder::Pencil pencil;
+        sudoku::ladder::startPencil(gridOf(puzzle.givens), pencil);
+        // Random numbers from random cells, some of them not candidates there, and sometimes
+        // several at once, until the grid has few candidates left.
+        for (int removal = 0; removal < 120; ++removal) {
+            const int cell = next() % 81;
+            const int numbers = next() % 8 == 0 ? next() & 0x3FE : 1 << (1 + next() % 9);
+            sudoku::ladder::removeCandidates(pencil, cell, numbers);
+            ASSERT_EQ(pencil.candidates[cell] & numbers, 0) << puzzle.givens;
         }
+        expectPlacesInStep(pencil, puzzle.givens);
+        ++checked;
     }
+    EXPECT_EQ(checked, 500);
 }
 
 TEST(PencilMarks, StartAsTheRulesSayOnSparseAndCrowdedGrids) {
