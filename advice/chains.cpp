@@ -4,10 +4,8 @@
 // one number in two cells that see each other. A chain that starts by denying a candidate and
 // goes strong, weak, strong, ... ends at a candidate that is then true: either way the first or
 // the last holds, so whatever is weakly linked to both cannot be.
-// Skyscraper and 2-string kite are the shortest such chains of one number, named by the lines
-// they use; the XY-chain uses only cells with two candidates, and the alternating inference
-// chain (AIC) every link. Numbers ascending, lines and cells in increasing order; a chain is the
-// shortest the search finds (see docs/design.md).
+// The XY-chain uses only cells with two candidates, and the alternating inference chain (AIC)
+// every link. A chain is the shortest the search finds (see docs/design.md).
 
 #include "advice/rungs.hpp"
 
@@ -17,83 +15,6 @@
 namespace sudoku::ladder {
 
 namespace {
-
-// The other position of a set of two positions.
-int otherOf(int positions, int position) {
-    return lowestMember(positions & ~(1 << position));
-}
-
-// The pattern of a skyscraper or a kite: the number's two places in each line, in order.
-TwoStrings twoStringsOf(const Pencil& pencil, int number, const int (&lines)[2],
-                        const int (&near)[2], int shared, const int (&ends)[2]) {
-    TwoStrings strings{number, {lines[0], lines[1]}, {}, {near[0], near[1]},
-                       shared, {ends[0], ends[1]}};
-    for (int i = 0; i < 2; ++i) {
-        const int places = placesIn(pencil, lines[i], number);
-        strings.places[i][0] = cellOf(lines[i], lowestMember(places));
-        strings.places[i][1] = cellOf(lines[i], lowestMember(places & (places - 1)));
-    }
-    return strings;
-}
-
-// In parallel lines `first` + l1 and `first` + l2, the number has two places each, and one of
-// each shares a line across them: either way one of the other two holds the number.
-bool trySkyscraper(const Pencil& pencil, LadderStep& step, int number, int first, int l1, int l2) {
-    const int places1 = placesIn(pencil, first + l1, number);
-    const int places2 = placesIn(pencil, first + l2, number);
-    const int shared = places1 & places2;
-    if (countOf(places1) != 2 || countOf(places2) != 2 || !isSingle(shared)) {
-        return false;
-    }
-    const int across = lowestMember(shared);
-    const int tip1 = cellOf(first + l1, otherOf(places1, across));
-    const int tip2 = cellOf(first + l2, otherOf(places2, across));
-    startStep(step, Technique::skyscraper);
-    if (!ruleOut(pencil, step, seeingBoth(tip1, tip2), numberBit(number))) {
-        return false;
-    }
-    step.pattern = twoStringsOf(pencil, number, {first + l1, first + l2},
-                                {cellOf(first + l1, across), cellOf(first + l2, across)},
-                                boardSize - first + across, {tip1, tip2});
-    for (const int line : {first + l1, first + l2}) {
-        restOnUnit(step, line, placesIn(pencil, line, number), numberBit(number));
-    }
-    return true;
-}
-
-// In row `row` and column `column`, the number has two places each, and one of each shares a
-// box: either way one of the other two holds it.
-bool tryKite(const Pencil& pencil, LadderStep& step, int number, int row, int column) {
-    const int inRow = placesIn(pencil, row, number);
-    const int inColumn = placesIn(pencil, column, number);
-    if (countOf(inRow) != 2 || countOf(inColumn) != 2) {
-        return false;
-    }
-    for (int r = inRow; r != 0; r &= r - 1) {
-        for (int c = inColumn; c != 0; c &= c - 1) {
-            const int nearRow = cellOf(row, lowestMember(r));
-            const int nearColumn = cellOf(column, lowestMember(c));
-            const int tipRow = cellOf(row, otherOf(inRow, lowestMember(r)));
-            const int tipColumn = cellOf(column, otherOf(inColumn, lowestMember(c)));
-            const int box = boxUnitOf(nearRow);
-            if (nearRow == nearColumn || tipRow == nearColumn || tipColumn == nearRow ||
-                tipRow == tipColumn || box != boxUnitOf(nearColumn)) {
-                continue;
-            }
-            startStep(step, Technique::kite);
-            if (!ruleOut(pencil, step, seeingBoth(tipRow, tipColumn), numberBit(number))) {
-                continue;
-            }
-            step.pattern = twoStringsOf(pencil, number, {row, column}, {nearRow, nearColumn}, box,
-                                        {tipRow, tipColumn});
-            for (const int line : {row, column}) {
-                restOnUnit(step, line, placesIn(pencil, line, number), numberBit(number));
-            }
-            return true;
-        }
-    }
-    return false;
-}
 
 // --- The chain search ----------------------------------------------------------------------
 
@@ -219,6 +140,56 @@ bool concludeChain(const Pencil& pencil, LadderStep& step, int start, int end, b
     return alsoRuleOut(pencil, step, other, numberBit(startNumber));
 }
 
+// The unit two cells that see each other share (the first of them), else -1.
+int sharedUnit(int a, int b) {
+    for (const int u : tables.unitsOfCell[a]) {
+        for (const int v : tables.unitsOfCell[b]) {
+            if (u == v) {
+                return u;
+            }
+        }
+    }
+    return -1;
+}
+
+// The cell's position in one of its units.
+int positionIn(int unit, int cell) {
+    for (int k = 0; k < 3; ++k) {
+        if (tables.unitsOfCell[cell][k] == unit) {
+            return tables.positionInUnit[cell][k];
+        }
+    }
+    return 0;
+}
+
+// Whether no candidate comes twice in the chain.
+bool allDifferent(const Link* chain, int length) {
+    for (int i = 0; i < length; ++i) {
+        for (int j = i + 1; j < length; ++j) {
+            if (chain[i].cell == chain[j].cell && chain[i].number == chain[j].number) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// What a chain rests on: each strong link, a cell's two candidates or a number's two places in
+// a unit.
+void restOnChain(const Pencil& pencil, LadderStep& step, const Chain& chain) {
+    for (int i = 1; i < chain.length; i += 2) {
+        const Link& link = chain.links[i];
+        if (link.unit < 0) {
+            restOnCell(pencil, step, link.cell);
+        } else {
+            restOnUnit(step, link.unit,
+                       (1 << positionIn(link.unit, link.cell)) |
+                           (1 << positionIn(link.unit, chain.links[i - 1].cell)),
+                       numberBit(link.number));
+        }
+    }
+}
+
 // The breadth-first search of chains from every start, keeping the shortest.
 class ChainSearch {
   public:
@@ -305,17 +276,6 @@ class ChainSearch {
         return 0;
     }
 
-    static int sharedUnit(int a, int b) {
-        for (const int u : tables.unitsOfCell[a]) {
-            for (const int v : tables.unitsOfCell[b]) {
-                if (u == v) {
-                    return u;
-                }
-            }
-        }
-        return -1;
-    }
-
     // Marks `node` as reached true from `denied` (the weak link's candidate, or the start).
     void reach(int node, int denied, int strongUnit, int* frontier, int& size) {
         seen_[node] = stamp_;
@@ -380,12 +340,8 @@ class ChainSearch {
                 chain[i - 1].unit = sharedUnit(cellOfNode(node), chain[i - 1].cell);
             }
         }
-        for (int i = 0; i < length; ++i) {
-            for (int j = i + 1; j < length; ++j) {
-                if (chain[i].cell == chain[j].cell && chain[i].number == chain[j].number) {
-                    return false;
-                }
-            }
+        if (!allDifferent(chain, length)) {
+            return false;
         }
         LadderStep trial;
         startStep(trial, rule_.technique);
@@ -398,27 +354,8 @@ class ChainSearch {
         for (int i = 0; i < length; ++i) {
             taken.links[i] = chain[i];
         }
-        for (int i = 1; i < length; i += 2) { // each strong link's premise
-            const Link& link = chain[i];
-            if (link.unit < 0) {
-                restOnCell(pencil_, step, link.cell);
-            } else {
-                restOnUnit(step, link.unit,
-                           (1 << positionIn(link.unit, link.cell)) |
-                               (1 << positionIn(link.unit, chain[i - 1].cell)),
-                           numberBit(link.number));
-            }
-        }
+        restOnChain(pencil_, step, taken);
         return true;
-    }
-
-    static int positionIn(int unit, int cell) {
-        for (int k = 0; k < 3; ++k) {
-            if (tables.unitsOfCell[cell][k] == unit) {
-                return tables.positionInUnit[cell][k];
-            }
-        }
-        return 0;
     }
 
     const Pencil& pencil_;
@@ -436,36 +373,6 @@ class ChainSearch {
 
 } // namespace
 
-bool findSkyscraper(const Pencil& pencil, LadderStep& step, const Search& search) {
-    for (int n = search.numbers; n != 0; n &= n - 1) {
-        const int number = lowestMember(n);
-        for (const int first : {0, boardSize}) { // rows, then columns
-            for (int l1 = 0; l1 < boardSize; ++l1) {
-                for (int l2 = l1 + 1; l2 < boardSize; ++l2) {
-                    if (trySkyscraper(pencil, step, number, first, l1, l2)) {
-                        return true;
-                    }
-                }
-            }
-        }
-    }
-    return false;
-}
-
-bool findKite(const Pencil& pencil, LadderStep& step, const Search& search) {
-    for (int n = search.numbers; n != 0; n &= n - 1) {
-        const int number = lowestMember(n);
-        for (int row = 0; row < boardSize; ++row) {
-            for (int column = boardSize; column < 2 * boardSize; ++column) {
-                if (tryKite(pencil, step, number, row, column)) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
 bool findXyChain(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
     ChainSearch search(pencil, {Technique::xyChain, true, 8});
     return search.find(step);
@@ -474,28 +381,6 @@ bool findXyChain(const Pencil& pencil, LadderStep& step, const Search& /*search*
 bool findAic(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
     ChainSearch search(pencil, {Technique::aic, false, 5});
     return search.find(step);
-}
-
-// "in column 3, 4 can go only in B3 and H3, in column 9 only in C9 and H9, and H3 and H9 share
-// row H:", then "either way B3 or C9 holds 4, so ... (skyscraper)"; the same for a kite.
-void sayTwoStrings(const LadderStep& step, LineCollector& lines) {
-    const auto& strings = std::get<TwoStrings>(step.pattern);
-    HintLine line;
-    line << "in ";
-    printUnit(line, strings.lines[0]);
-    line << ", " << strings.number << " can go only in ";
-    printCells(line, strings.places[0], 2);
-    line << ", in ";
-    printUnit(line, strings.lines[1]);
-    line << " only in ";
-    printCells(line, strings.places[1], 2);
-    line << ", and ";
-    printCells(line, strings.near, 2);
-    line << " share ";
-    printUnit(line, strings.shared);
-    line << ':';
-    lines.take(line.text());
-    sayEitherWay(lines, strings.ends[0], strings.ends[1], strings.number, step);
 }
 
 namespace {

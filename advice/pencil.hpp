@@ -178,6 +178,11 @@ inline int columnOfBox(int positions) {
     return positionGroups.columnOfBox[positions];
 }
 
+// The other position of a set of two positions.
+inline int otherOf(int positions, int position) {
+    return lowestMember(positions & ~(1 << position));
+}
+
 // The positions of a unit's cells that lie in another unit as well.
 inline int positionsWithin(int walked, int crossed) {
     return tables.within[walked][crossed];

@@ -70,12 +70,14 @@ bool findUniqueRectangle(const Pencil& pencil, LadderStep& step, const Search& s
 void sayBug(const LadderStep& step, LineCollector& lines);
 void sayUniqueRectangle(const LadderStep& step, LineCollector& lines);
 
-// chains.cpp: skyscraper, 2-string kite, XY-chain and the alternating inference chain.
+// two_strings.cpp: skyscraper and 2-string kite.
 bool findSkyscraper(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findKite(const Pencil& pencil, LadderStep& step, const Search& search);
+void sayTwoStrings(const LadderStep& step, LineCollector& lines);
+
+// chains.cpp: XY-chain and the alternating inference chain.
 bool findXyChain(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findAic(const Pencil& pencil, LadderStep& step, const Search& search);
-void sayTwoStrings(const LadderStep& step, LineCollector& lines);
 void sayChain(const LadderStep& step, LineCollector& lines);
 
 // almost_locked_sets.cpp: ALS-XZ.
