@@ -3,14 +3,15 @@
 #include "advice/ladder.hpp"
 #include "advice/pencil.hpp"
 
+#include <cstring>
+
 namespace sudoku::ladder {
 
 HintLine& HintLine::operator<<(std::string_view text) {
-    for (const char ch : text) {
-        if (length_ < capacity) {
-            text_[length_++] = ch;
-        }
-    }
+    const auto room = static_cast<std::size_t>(capacity - length_);
+    const std::size_t taken = text.size() < room ? text.size() : room;
+    std::memcpy(text_ + length_, text.data(), taken);
+    length_ += static_cast<int>(taken);
     return *this;
 }
 
