@@ -54,12 +54,14 @@ void removeAssumed(Assumption& world, int cell, int number, int link) {
     if (isSingle(left)) {
         world.nakedSingles.add(cell);
     }
+    // A unit that holds the number under the assumption has no places for it to keep: they are
+    // never read again.
     for (int k = 0; k < 3; ++k) {
         const int u = tables.unitsOfCell[cell][k];
-        const int places = world.pencil.places[u][number] &= ~(1 << tables.positionInUnit[cell][k]);
         if ((world.held[u] >> number & 1) != 0) {
             continue;
         }
+        const int places = world.pencil.places[u][number] &= ~(1 << tables.positionInUnit[cell][k]);
         if (places == 0 && !world.dead) {
             world.dead = true;
             world.deadUnit = u;
