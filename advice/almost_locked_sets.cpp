@@ -179,8 +179,8 @@ bool tryPair(const Pencil& pencil, LadderStep& step, const AlmostLockedSet& a,
             const int z = lowestMember(zs);
             // The cells outside both sets that see all their cells with z: a cell of a set that
             // lacks z now might not for someone following the hint.
-            CellSet region = a.seeing[rankIn(a.numbers, z)] & b.seeing[rankIn(b.numbers, z)];
-            forEachCell(a.cells | b.cells, [&](int cell) { region.remove(cell); });
+            const CellSet region = (a.seeing[rankIn(a.numbers, z)] & b.seeing[rankIn(b.numbers, z)])
+                                       .without(a.cells | b.cells);
             startStep(step, Technique::alsXz);
             if (!ruleOut(pencil, step, region, numberBit(z))) {
                 continue;

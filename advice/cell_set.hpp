@@ -27,6 +27,10 @@ struct CellSet {
     [[nodiscard]] constexpr CellSet operator|(const CellSet& other) const {
         return {low | other.low, high | other.high};
     }
+    // The cells of this set that are not in the other.
+    [[nodiscard]] constexpr CellSet without(const CellSet& other) const {
+        return {low & ~other.low, high & ~other.high};
+    }
     constexpr bool operator==(const CellSet& other) const = default;
     [[nodiscard]] bool within(const CellSet& other) const {
         return (low & ~other.low) == 0 && (high & ~other.high) == 0;
