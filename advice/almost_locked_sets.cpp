@@ -278,7 +278,7 @@ bool findAlsXz(const Pencil& pencil, LadderStep& step, const Search& /*search*/)
 
 // "B1, B2 and B5 can hold only 1, 3, 6 and 8, and E1 and E5 only 3, 6 and 8;", then which
 // number they cannot both hold, then "either way one of the two sets holds 8, so ...".
-void sayAlsXz(const LadderStep& step, LineCollector& lines) {
+void sayAlsXz(const LadderStep& step, const StepWords& words) {
     const auto& pair = std::get<AlsPair>(step.pattern);
     HintLine sets;
     printCellSet(sets, pair.sets[0]);
@@ -289,14 +289,14 @@ void sayAlsXz(const LadderStep& step, LineCollector& lines) {
     sets << " only ";
     printNumbers(sets, pair.setNumbers[1], " and ");
     sets << ';';
-    lines.take(sets.text());
+    words.lines.take(sets.text());
     HintLine link;
     link << "  " << pair.restricted << " can be in only one of the two sets, as their cells with "
          << pair.restricted << " see each other:";
-    lines.take(link.text());
+    words.lines.take(link.text());
     HintLine start;
     start << "either way one of the two sets holds " << pair.number << ", ";
-    sayEnding(lines, start, step);
+    sayEnding(words, start, step);
 }
 
 } // namespace sudoku::ladder

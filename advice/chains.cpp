@@ -401,7 +401,7 @@ void printStrongReason(HintLine& line, const Link& link) {
 // "if G1 is not 1, then G8 is 1 (...)," then one line for each link that denies and the link
 // that follows it, "  so H8 is not 1 (it sees G8), so H8 is 6 (...)," the last ending in ':';
 // then "either way G1 holds 1 or H3 holds 5, so ...".
-void sayChain(const LadderStep& step, LineCollector& lines) {
+void sayChain(const LadderStep& step, const StepWords& words) {
     const auto& taken = std::get<Chain>(step.pattern);
     const Link* chain = taken.links;
     const int length = taken.length;
@@ -413,7 +413,7 @@ void sayChain(const LadderStep& step, LineCollector& lines) {
     first << " is " << chain[1].number << " (";
     printStrongReason(first, chain[1]);
     first << (length == 2 ? "):" : "),");
-    lines.take(first.text());
+    words.lines.take(first.text());
     for (int i = 2; i + 1 < length; i += 2) {
         const Link& denied = chain[i];
         const Link& now = chain[i + 1];
@@ -432,7 +432,7 @@ void sayChain(const LadderStep& step, LineCollector& lines) {
         line << " is " << now.number << " (";
         printStrongReason(line, now);
         line << (i + 2 == length ? "):" : "),");
-        lines.take(line.text());
+        words.lines.take(line.text());
     }
     const Link& start = chain[0];
     const Link& end = chain[length - 1];
@@ -449,7 +449,7 @@ void sayChain(const LadderStep& step, LineCollector& lines) {
         last << " holds " << end.number;
     }
     last << ", ";
-    sayEnding(lines, last, step);
+    sayEnding(words, last, step);
 }
 
 } // namespace sudoku::ladder

@@ -424,13 +424,13 @@ bool deadEndFollows(const Pencil& pencil, const Contradiction& contradiction) {
 
 // "suppose H1 held 3:", a line for each single it forces, where it ends, and what that rules
 // out.
-void sayContradiction(const LadderStep& step, LineCollector& lines) {
+void sayContradiction(const LadderStep& step, const StepWords& words) {
     const auto& found = std::get<Contradiction>(step.pattern);
     HintLine first;
     first << "suppose ";
     printCell(first, found.cell);
     first << " held " << found.number << ':';
-    lines.take(first.text());
+    words.lines.take(first.text());
     for (int i = 0; i < found.length; ++i) {
         const Link& link = found.singles[i];
         HintLine line;
@@ -444,7 +444,7 @@ void sayContradiction(const LadderStep& step, LineCollector& lines) {
             printUnit(line, link.unit);
             line << "),";
         }
-        lines.take(line.text());
+        words.lines.take(line.text());
     }
     HintLine dead;
     dead << "  then ";
@@ -455,8 +455,8 @@ void sayContradiction(const LadderStep& step, LineCollector& lines) {
         printUnit(dead, found.deadUnit);
         dead << " would have no place for " << found.deadNumber << ',';
     }
-    lines.take(dead.text());
-    sayEnding(lines, HintLine{}, step);
+    words.lines.take(dead.text());
+    sayEnding(words, HintLine{}, step);
 }
 
 } // namespace sudoku::ladder

@@ -78,14 +78,14 @@ bool findSwordfish(const Pencil& pencil, LadderStep& step, const Search& search)
 }
 
 // "in rows B and F, 4 can go only in columns 2 and 7, so ... (X-wing)".
-void sayFish(const LadderStep& step, LineCollector& lines) {
+void sayFish(const LadderStep& step, const StepWords& words) {
     const auto& fish = std::get<Fish>(step.pattern);
     HintLine reason;
     reason << "in ";
     printLines(reason, fish.bases, fish.size);
     reason << ", " << fish.number << " can go only in ";
     printLines(reason, fish.covers, fish.size);
-    sayReasoned(lines, reason, step);
+    sayReasoned(words, reason, step);
 }
 
 } // namespace sudoku::ladder

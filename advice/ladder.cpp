@@ -276,6 +276,15 @@ void dropUnneeded(const Pencil& start, LadderRun& run) {
 
 } // namespace
 
+bool premiseHolds(const Pencil& pencil, const LadderStep& step) {
+    // A contradiction rests on its singles leading to its dead end, which may hold without some
+    // of the absences it was found with: the assumption may take them itself.
+    if (const auto* contradiction = std::get_if<Contradiction>(&step.pattern)) {
+        return deadEndFollows(pencil, *contradiction);
+    }
+    return absencesHold(pencil, step);
+}
+
 } // namespace ladder
 
 std::string_view nameOf(Technique technique) {
@@ -283,7 +292,8 @@ std::string_view nameOf(Technique technique) {
 }
 
 void sayElimination(const LadderStep& step, ladder::LineCollector& lines) {
-    ladder::rungOf(step.technique).say(step, lines);
+    const ladder::RungRow& row = ladder::rungOf(step.technique);
+    row.say(step, {lines, row.name});
 }
 
 void runLadder(const Grid& grid, LadderRun& run, const Grid* solution, bool keepWork) {

@@ -46,4 +46,12 @@ std::string_view nameOf(Technique technique);
 // The lines of an elimination step, in its rung's words.
 void sayElimination(const LadderStep& step, ladder::LineCollector& lines);
 
+namespace ladder {
+
+// Whether the step's premise holds on these pencil marks: every candidate it rests on is gone,
+// or, for a contradiction, its singles followed there lead to its dead end.
+bool premiseHolds(const Pencil& pencil, const LadderStep& step);
+
+} // namespace ladder
+
 } // namespace sudoku

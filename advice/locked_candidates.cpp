@@ -73,14 +73,14 @@ bool findClaiming(const Pencil& pencil, LadderStep& step, const Search& search) 
 }
 
 // "in box 1, 3 can go only in column 1, so F1 cannot hold 3 (pointing)".
-void sayLockedCandidates(const LadderStep& step, LineCollector& lines) {
+void sayLockedCandidates(const LadderStep& step, const StepWords& words) {
     const auto& locked = std::get<LockedCandidates>(step.pattern);
     HintLine reason;
     reason << "in ";
     printUnit(reason, locked.inside);
     reason << ", " << locked.number << " can go only in ";
     printUnit(reason, locked.along);
-    sayReasoned(lines, reason, step);
+    sayReasoned(words, reason, step);
 }
 
 } // namespace sudoku::ladder

@@ -42,47 +42,47 @@ using Rung = bool (*)(const Pencil& pencil, LadderStep& step, const Search& sear
 // other (pointing from a box, claiming from a line).
 bool findPointing(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findClaiming(const Pencil& pencil, LadderStep& step, const Search& search);
-void sayLockedCandidates(const LadderStep& step, LineCollector& lines);
+void sayLockedCandidates(const LadderStep& step, const StepWords& words);
 
 // subsets.cpp: naked and hidden pairs and triples.
 bool findNakedPair(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findNakedTriple(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findHiddenPair(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findHiddenTriple(const Pencil& pencil, LadderStep& step, const Search& search);
-void sayNakedSubset(const LadderStep& step, LineCollector& lines);
-void sayHiddenSubset(const LadderStep& step, LineCollector& lines);
+void sayNakedSubset(const LadderStep& step, const StepWords& words);
+void sayHiddenSubset(const LadderStep& step, const StepWords& words);
 
 // fish.cpp: X-wing and swordfish.
 bool findXWing(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findSwordfish(const Pencil& pencil, LadderStep& step, const Search& search);
-void sayFish(const LadderStep& step, LineCollector& lines);
+void sayFish(const LadderStep& step, const StepWords& words);
 
 // wings.cpp: XY-wing, XYZ-wing and W-wing.
 bool findXyWing(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findXyzWing(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findWWing(const Pencil& pencil, LadderStep& step, const Search& search);
-void sayWing(const LadderStep& step, LineCollector& lines);
-void sayWWing(const LadderStep& step, LineCollector& lines);
+void sayWing(const LadderStep& step, const StepWords& words);
+void sayWWing(const LadderStep& step, const StepWords& words);
 
 // uniqueness.cpp: patterns that only a grid with one solution rules out.
 bool findBug(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findUniqueRectangle(const Pencil& pencil, LadderStep& step, const Search& search);
-void sayBug(const LadderStep& step, LineCollector& lines);
-void sayUniqueRectangle(const LadderStep& step, LineCollector& lines);
+void sayBug(const LadderStep& step, const StepWords& words);
+void sayUniqueRectangle(const LadderStep& step, const StepWords& words);
 
 // two_strings.cpp: skyscraper and 2-string kite.
 bool findSkyscraper(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findKite(const Pencil& pencil, LadderStep& step, const Search& search);
-void sayTwoStrings(const LadderStep& step, LineCollector& lines);
+void sayTwoStrings(const LadderStep& step, const StepWords& words);
 
 // chains.cpp: XY-chain and the alternating inference chain.
 bool findXyChain(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findAic(const Pencil& pencil, LadderStep& step, const Search& search);
-void sayChain(const LadderStep& step, LineCollector& lines);
+void sayChain(const LadderStep& step, const StepWords& words);
 
 // almost_locked_sets.cpp: ALS-XZ.
 bool findAlsXz(const Pencil& pencil, LadderStep& step, const Search& search);
-void sayAlsXz(const LadderStep& step, LineCollector& lines);
+void sayAlsXz(const LadderStep& step, const StepWords& words);
 
 // contradiction.cpp: an assumption that singles lead to a dead end. Given the grid's only
 // solution, the candidates it holds are not followed, as they lead to none.
@@ -90,7 +90,7 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& sea
 // Whether the contradiction's singles, followed on these pencil marks, are each a single in
 // turn and end in its dead end: what it rests on, read as someone following its lines would.
 bool deadEndFollows(const Pencil& pencil, const Contradiction& contradiction);
-void sayContradiction(const LadderStep& step, LineCollector& lines);
+void sayContradiction(const LadderStep& step, const StepWords& words);
 
 // Calls `visit(subset)` for each subset of two or three (`size`) members of `pool` (bit k for
 // member k), in increasing order, until it returns true; returns whether one did.

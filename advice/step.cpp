@@ -1,7 +1,5 @@
 #include "advice/step.hpp"
 
-#include "advice/rungs.hpp"
-
 namespace sudoku::ladder {
 
 void startStep(LadderStep& step, Technique technique) {
@@ -67,12 +65,7 @@ void settle(const Pencil& pencil, LadderStep& step) {
     }
 }
 
-bool premiseHolds(const Pencil& pencil, const LadderStep& step) {
-    // A contradiction rests on its singles leading to its dead end, which may hold without some
-    // of the absences it was found with: the assumption may take them itself.
-    if (const auto* contradiction = std::get_if<Contradiction>(&step.pattern)) {
-        return deadEndFollows(pencil, *contradiction);
-    }
+bool absencesHold(const Pencil& pencil, const LadderStep& step) {
     for (int i = 0; i < step.premiseCount; ++i) {
         if ((pencil.candidates[step.premise[i].cell] & step.premise[i].numbers) != 0) {
             return false;

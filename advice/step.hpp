@@ -290,8 +290,8 @@ template <typename Visit> void forEachCleared(const LadderStep& step, Visit visi
 // hint has).
 void settle(const Pencil& pencil, LadderStep& step);
 
-// Whether the pattern's premise holds on these pencil marks.
-bool premiseHolds(const Pencil& pencil, const LadderStep& step);
+// Whether every candidate the step rests on is gone from these pencil marks.
+bool absencesHold(const Pencil& pencil, const LadderStep& step);
 
 } // namespace ladder
 

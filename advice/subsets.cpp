@@ -137,17 +137,17 @@ bool findHiddenTriple(const Pencil& pencil, LadderStep& step, const Search& sear
 }
 
 // "B1 and B5 can hold only 3 and 8, so ... (naked pair)".
-void sayNakedSubset(const LadderStep& step, LineCollector& lines) {
+void sayNakedSubset(const LadderStep& step, const StepWords& words) {
     const auto& naked = std::get<Subset>(step.pattern);
     HintLine reason;
     printCells(reason, naked.cells, naked.size);
     reason << " can hold only ";
     printNumbers(reason, naked.numbers, " and ");
-    sayReasoned(lines, reason, step);
+    sayReasoned(words, reason, step);
 }
 
 // "in row B, 3 and 8 can go only in B1 and B5, so ... (hidden pair)".
-void sayHiddenSubset(const LadderStep& step, LineCollector& lines) {
+void sayHiddenSubset(const LadderStep& step, const StepWords& words) {
     const auto& hidden = std::get<Subset>(step.pattern);
     HintLine reason;
     reason << "in ";
@@ -156,7 +156,7 @@ void sayHiddenSubset(const LadderStep& step, LineCollector& lines) {
     printNumbers(reason, hidden.numbers, " and ");
     reason << " can go only in ";
     printCells(reason, hidden.cells, hidden.size);
-    sayReasoned(lines, reason, step);
+    sayReasoned(words, reason, step);
 }
 
 } // namespace sudoku::ladder

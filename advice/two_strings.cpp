@@ -117,7 +117,7 @@ bool findKite(const Pencil& pencil, LadderStep& step, const Search& search) {
 
 // "in column 3, 4 can go only in B3 and H3, in column 9 only in C9 and H9, and H3 and H9 share
 // row H:", then "either way B3 or C9 holds 4, so ... (skyscraper)"; the same for a kite.
-void sayTwoStrings(const LadderStep& step, LineCollector& lines) {
+void sayTwoStrings(const LadderStep& step, const StepWords& words) {
     const auto& strings = std::get<TwoStrings>(step.pattern);
     HintLine line;
     line << "in ";
@@ -133,8 +133,8 @@ void sayTwoStrings(const LadderStep& step, LineCollector& lines) {
     line << " share ";
     printUnit(line, strings.shared);
     line << ':';
-    lines.take(line.text());
-    sayEitherWay(lines, strings.ends[0], strings.ends[1], strings.number, step);
+    words.lines.take(line.text());
+    sayEitherWay(words, strings.ends[0], strings.ends[1], strings.number, step);
 }
 
 } // namespace sudoku::ladder

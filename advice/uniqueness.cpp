@@ -152,7 +152,7 @@ bool findUniqueRectangle(const Pencil& pencil, LadderStep& step, const Search& /
 
 // "every empty cell but E5 has two candidates, and E5 has 1, 4 and 7, with 4 three times in
 // row E:", then "were E5 not 4, the puzzle would have two solutions or none, so ... (BUG+1)".
-void sayBug(const LadderStep& step, LineCollector& lines) {
+void sayBug(const LadderStep& step, const StepWords& words) {
     const auto& bug = std::get<Bug>(step.pattern);
     HintLine line;
     line << "every empty cell but ";
@@ -164,17 +164,17 @@ void sayBug(const LadderStep& step, LineCollector& lines) {
     line << ", with " << bug.number << " three times in ";
     printUnit(line, bug.row);
     line << ':';
-    lines.take(line.text());
+    words.lines.take(line.text());
     HintLine start;
     start << "were ";
     printCell(start, bug.cell);
     start << " not " << bug.number << ", the puzzle would have two solutions or none, ";
-    sayEnding(lines, start, step);
+    sayEnding(words, start, step);
 }
 
 // "A1, A5 and D1 can hold only 2 and 6, and with D5 they make a rectangle in two boxes:", then
 // "if D5 held 2 or 6, the puzzle would have two solutions, so ... (unique rectangle)".
-void sayUniqueRectangle(const LadderStep& step, LineCollector& lines) {
+void sayUniqueRectangle(const LadderStep& step, const StepWords& words) {
     const auto& rectangle = std::get<Rectangle>(step.pattern);
     HintLine line;
     printCells(line, rectangle.corners, 3);
@@ -183,14 +183,14 @@ void sayUniqueRectangle(const LadderStep& step, LineCollector& lines) {
     line << ", and with ";
     printCell(line, rectangle.fourth);
     line << " they make a rectangle in two boxes:";
-    lines.take(line.text());
+    words.lines.take(line.text());
     HintLine start;
     start << "if ";
     printCell(start, rectangle.fourth);
     start << " held ";
     printNumbers(start, rectangle.numbers, " or ");
     start << ", the puzzle would have two solutions, ";
-    sayEnding(lines, start, step);
+    sayEnding(words, start, step);
 }
 
 } // namespace sudoku::ladder

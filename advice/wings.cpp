@@ -142,7 +142,7 @@ bool findXyzWing(const Pencil& pencil, LadderStep& step, const Search& /*search*
 
 // "E5 can hold only 1 and 7, E2 only 1 and 4, D6 only 4 and 7:", then "either way E2 or D6
 // holds 4, so ... (XY-wing)", or "either way one of them holds 7, so ... (XYZ-wing)".
-void sayWing(const LadderStep& step, LineCollector& lines) {
+void sayWing(const LadderStep& step, const StepWords& words) {
     const auto& wing = std::get<Wing>(step.pattern);
     HintLine cells;
     const int wingCells[3] = {wing.pivot, wing.pincers[0], wing.pincers[1]};
@@ -155,19 +155,19 @@ void sayWing(const LadderStep& step, LineCollector& lines) {
         printNumbers(cells, wing.candidates[i], " and ");
     }
     cells << ':';
-    lines.take(cells.text());
+    words.lines.take(cells.text());
     if (step.technique == Technique::xyWing) {
-        sayEitherWay(lines, wing.pincers[0], wing.pincers[1], wing.number, step);
+        sayEitherWay(words, wing.pincers[0], wing.pincers[1], wing.number, step);
         return;
     }
     HintLine start;
     start << "either way one of them holds " << wing.number << ", ";
-    sayEnding(lines, start, step);
+    sayEnding(words, start, step);
 }
 
 // "A2 and H8 can hold only 3 and 9, and in column 5, 9 can go only in A5 and H5, which see A2
 // and H8:", then "either way A2 or H8 holds 3, so ... (W-wing)".
-void sayWWing(const LadderStep& step, LineCollector& lines) {
+void sayWWing(const LadderStep& step, const StepWords& words) {
     const auto& wing = std::get<WWing>(step.pattern);
     HintLine line;
     printCells(line, wing.cells, 2);
@@ -180,9 +180,9 @@ void sayWWing(const LadderStep& step, LineCollector& lines) {
     line << ", which see ";
     printCells(line, wing.cells, 2);
     line << ':';
-    lines.take(line.text());
+    words.lines.take(line.text());
     const int other = lowestMember(wing.numbers & ~numberBit(wing.link));
-    sayEitherWay(lines, wing.cells[0], wing.cells[1], other, step);
+    sayEitherWay(words, wing.cells[0], wing.cells[1], other, step);
 }
 
 } // namespace sudoku::ladder

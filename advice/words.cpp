@@ -1,6 +1,5 @@
 #include "advice/words.hpp"
 
-#include "advice/ladder.hpp"
 #include "advice/pencil.hpp"
 
 #include <cstring>
@@ -67,7 +66,7 @@ void printList(HintLine& line, int count, std::string_view last, PrintItem print
 
 // "so <cells> cannot hold <numbers> (<technique>)", the ending of every elimination; a second
 // ruling adds " and <cells> cannot hold <numbers>".
-void printCleared(HintLine& line, const LadderStep& step) {
+void printCleared(HintLine& line, const LadderStep& step, std::string_view technique) {
     line << "so ";
     bool first = true;
     for (int i = 0; i < step.rulingCount; ++i) {
@@ -80,7 +79,7 @@ void printCleared(HintLine& line, const LadderStep& step) {
         printNumbers(line, step.clears[i].numbers, " or ");
         first = false;
     }
-    line << " (" << nameOf(step.technique) << ")";
+    line << " (" << technique << ")";
 }
 
 } // namespace
@@ -120,36 +119,36 @@ void printLines(HintLine& line, const int* lineUnits, int count) {
     });
 }
 
-void sayReasoned(LineCollector& lines, const HintLine& reason, const LadderStep& step) {
+void sayReasoned(const StepWords& words, const HintLine& reason, const LadderStep& step) {
     HintLine cleared;
-    printCleared(cleared, step);
+    printCleared(cleared, step, words.technique);
     HintLine line;
     line << reason.text() << ", " << cleared.text();
     if (static_cast<int>(hintLead.size()) + line.width() <= widestLine) {
-        lines.take(line.text());
+        words.lines.take(line.text());
         return;
     }
     HintLine first;
     first << reason.text() << ':';
-    lines.take(first.text());
-    lines.take(cleared.text());
+    words.lines.take(first.text());
+    words.lines.take(cleared.text());
 }
 
-void sayEnding(LineCollector& lines, const HintLine& start, const LadderStep& step) {
+void sayEnding(const StepWords& words, const HintLine& start, const LadderStep& step) {
     HintLine line;
     line << start.text();
-    printCleared(line, step);
-    lines.take(line.text());
+    printCleared(line, step, words.technique);
+    words.lines.take(line.text());
 }
 
-void sayEitherWay(LineCollector& lines, int a, int b, int number, const LadderStep& step) {
+void sayEitherWay(const StepWords& words, int a, int b, int number, const LadderStep& step) {
     HintLine start;
     start << "either way ";
     printCell(start, a);
     start << " or ";
     printCell(start, b);
     start << " holds " << number << ", ";
-    sayEnding(lines, start, step);
+    sayEnding(words, start, step);
 }
 
 } // namespace sudoku::ladder

@@ -46,8 +46,14 @@ class LineCollector {
     ~LineCollector() = default;
 };
 
+// Where a step's words go, with the name of its technique, which ends each elimination.
+struct StepWords {
+    LineCollector& lines;
+    std::string_view technique;
+};
+
 // The words each rung gives its steps: the lines that show the pattern and what it rules out.
-using Words = void (*)(const LadderStep& step, LineCollector& lines);
+using Words = void (*)(const LadderStep& step, const StepWords& words);
 
 // "B3", "row B", "column 3", "box 3".
 void printCell(HintLine& line, int cell);
@@ -67,12 +73,12 @@ void printLines(HintLine& line, const int* lineUnits, int count);
 
 // A step's reason and what it rules out: one line "<reason>, so ... (<technique>)", or, when
 // that is too wide, "<reason>:" and then "so ..." on a line of its own.
-void sayReasoned(LineCollector& lines, const HintLine& reason, const LadderStep& step);
+void sayReasoned(const StepWords& words, const HintLine& reason, const LadderStep& step);
 
 // "either way <a> or <b> holds <n>, so ... (<technique>)", the last line of a two-way step.
-void sayEitherWay(LineCollector& lines, int a, int b, int number, const LadderStep& step);
+void sayEitherWay(const StepWords& words, int a, int b, int number, const LadderStep& step);
 
 // "<start>, so ... (<technique>)": `start` and the ending of every elimination, one line.
-void sayEnding(LineCollector& lines, const HintLine& start, const LadderStep& step);
+void sayEnding(const StepWords& words, const HintLine& start, const LadderStep& step);
 
 } // namespace sudoku::ladder
