@@ -322,7 +322,8 @@ void runLadder(const Grid& grid, LadderRun& run, const Grid* solution, bool keep
         }
         const Changed changed = applyStep(pencil, step, run.stepCount, removals, records.now);
         ++run.stepCount;
-        if (findSingle(pencil, run.steps[run.stepCount], changed)) {
+        if (findSingle(pencil, run.steps[run.stepCount],
+                       keepWork ? changed : Changed{allCells, allUnits})) {
             ++run.stepCount;
             run.placed = true;
             break;

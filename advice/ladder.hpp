@@ -34,8 +34,9 @@ struct LadderRun {
 // Runs the ladder on a grid with an empty cell whose filled cells obey the rules. Given the
 // grid's only solution, it also takes the steps that rest on the solution being the only one
 // (BUG+1, unique rectangle), and follows only the assumptions that can lead to a contradiction.
-// A rung that found nothing is searched again only where what it reads has changed; without
-// `keepWork` (for the test that this changes no step) every rung searches everything each time.
+// A rung that found nothing is searched again only where what it reads has changed, and the
+// singles, after an elimination, only where candidates went; without `keepWork` (for the test
+// that this changes no step) every rung and the singles search everything each time.
 void runLadder(const Grid& grid, LadderRun& run, const Grid* solution = nullptr,
                bool keepWork = true);
 
