@@ -15,15 +15,19 @@ namespace sudoku::ladder {
 
 namespace {
 
+// The places of a number a unit holds, under the assumption or before it: two positions past the
+// unit's nine, so that taking a place from them leaves neither no place nor one, and the unit is
+// neither a dead end nor a single for it, without asking whether it holds the number.
+constexpr int heldPlaces = 0x3 << boardSize;
+
 // The pencil marks under an assumption, filled by singles alone, with which link of the chain
 // removed each candidate that went, the cells that can hold each number, and the cells and units
-// that may hold a new single.
+// that may hold a new single. A unit's places for a number it holds are heldPlaces.
 struct Assumption {
     static constexpr int maxLinks = maxChain + 1; // the assumption itself, then the singles
     static_assert(maxLinks <= 64, "the links a dead end needs are kept as the bits of 64");
 
     Pencil pencil;
-    int held[unitCount]; // the numbers each unit holds
     // Written when a candidate goes, and read only for those the pencil marks had before the
     // assumption, so it is not cleared for each assumption.
     unsigned char removedBy[cellCount][boardSize + 1];
@@ -54,13 +58,8 @@ void removeAssumed(Assumption& world, int cell, int number, int link) {
     if (isSingle(left)) {
         world.nakedSingles.add(cell);
     }
-    // A unit that holds the number under the assumption has no places for it to keep: they are
-    // never read again.
     for (int k = 0; k < 3; ++k) {
         const int u = tables.unitsOfCell[cell][k];
-        if ((world.held[u] >> number & 1) != 0) {
-            continue;
-        }
         const int places = world.pencil.places[u][number] &= ~(1 << tables.positionInUnit[cell][k]);
         if (places == 0 && !world.dead) {
             world.dead = true;
@@ -77,13 +76,16 @@ void fillAssumed(Assumption& world, int cell, int number, int unit) {
     world.links[link] = {cell, number, unit};
     world.filling = cell;
     for (const int u : tables.unitsOfCell[cell]) {
-        world.held[u] |= numberBit(number);
+        world.pencil.places[u][number] = heldPlaces;
     }
     for (int other = world.pencil.candidates[cell] & ~numberBit(number); other != 0;
          other &= other - 1) {
         removeAssumed(world, cell, lowestMember(other), link);
     }
-    removeAssumed(world, cell, number, link); // its units hold the number now
+    // Its units hold the number now, so only the cell itself loses it.
+    world.pencil.candidates[cell] = 0;
+    world.holders[number].remove(cell);
+    world.removedBy[cell][number] = static_cast<unsigned char>(link);
     // The peers in reading order, as the rest of the search takes cells.
     forEachCell(peerSets[static_cast<std::size_t>(cell)] & world.holders[number],
                 [&](int peer) { removeAssumed(world, peer, number, link); });
@@ -108,7 +110,7 @@ bool fillNextSingle(Assumption& world) {
             const int number = lowestMember(world.hiddenSingles[u]);
             world.hiddenSingles[u] &= ~numberBit(number);
             const int places = placesIn(world.pencil, u, number);
-            if ((world.held[u] >> number & 1) == 0 && isSingle(places)) {
+            if (isSingle(places)) {
                 fillAssumed(world, cellOf(u, lowestMember(places)), number, u);
                 return true;
             }
@@ -132,13 +134,15 @@ std::uint64_t traceAbsence(const Pencil& before, const Assumption& world, int ce
                            int usedAt, std::uint64_t needed) {
     std::uint64_t links = 0;
     const std::uint64_t earlier = needed & ((std::uint64_t{1} << usedAt) - 1);
-    for (int gone = numbers & ~world.pencil.candidates[cell]; gone != 0; gone &= gone - 1) {
+    // Only a candidate of the pencil marks can have been taken by a link.
+    for (int gone = numbers & ~world.pencil.candidates[cell] & before.candidates[cell]; gone != 0;
+         gone &= gone - 1) {
         const int number = lowestMember(gone);
         bool takenByNeeded = false;
         for (std::uint64_t l = earlier; l != 0 && !takenByNeeded; l &= l - 1) {
             takenByNeeded = takes(world.links[std::countr_zero(l)], cell, number);
         }
-        if (!takenByNeeded && holds(before, cell, number)) {
+        if (!takenByNeeded) {
             links |= std::uint64_t{1} << world.removedBy[cell][number];
         }
     }
@@ -162,11 +166,11 @@ int limitFor(int singles) {
 // Assumes the cell holds the number and fills singles until a dead end, within longestFollow
 // singles. On a dead end, puts the singles it needs into the step, sets how far the search
 // looked to find it, and returns true.
-bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], const Holders& holders,
-                     int cell, int number, int furthest, LadderStep& step, int& limit) {
+// `marked` is the pencil marks with heldPlaces for the numbers a unit has no place for.
+bool assumeAndFollow(const Pencil& pencil, const Pencil& marked, const Holders& holders, int cell,
+                     int number, int furthest, LadderStep& step, int& limit) {
     Assumption world;
-    world.pencil = pencil;
-    std::memcpy(world.held, held, sizeof world.held);
+    world.pencil = marked;
     std::memcpy(world.holders, holders.of, sizeof world.holders);
     std::memset(world.hiddenSingles, 0, sizeof world.hiddenSingles);
     fillAssumed(world, cell, number, -1);
@@ -323,13 +327,13 @@ void restOnSingles(LadderStep& step, const Contradiction& contradiction) {
 
 bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& search) {
     const Grid* const solution = search.solution;
-    int held[unitCount];
-    for (int u = 0; u < unitCount; ++u) {
-        int open = 0;
-        for (const int cell : tables.unitCells[u]) {
-            open |= pencil.candidates[cell];
+    // A grid with one solution has a place in each unit for each number no cell of it holds, so
+    // a unit without one holds it.
+    Pencil marked = pencil;
+    for (auto& unit : marked.places) {
+        for (int number = 1; number <= boardSize; ++number) {
+            unit[number] = unit[number] == 0 ? heldPlaces : unit[number];
         }
-        held[u] = allNumbers & ~open; // a grid with one solution has a place for the rest
     }
     const Holders holders(pencil);
     int order[cellCount];
@@ -352,7 +356,7 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& sea
             for (int n = numbers; n != 0; n &= n - 1) {
                 int limit = 0;
                 const int within = found ? bestLimit : furthest;
-                if (assumeAndFollow(pencil, held, holders, cell, lowestMember(n), within, trial,
+                if (assumeAndFollow(pencil, marked, holders, cell, lowestMember(n), within, trial,
                                     limit) &&
                     (!found || better(pencil, trial, limit, step, bestLimit))) {
                     step = trial;
