@@ -8,6 +8,7 @@
 
 #include "advice/rungs.hpp"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -15,25 +16,41 @@ namespace sudoku::ladder {
 
 namespace {
 
-// The places of a number a unit holds, under the assumption or before it: two positions past the
-// unit's nine, so that taking a place from them leaves neither no place nor one, and the unit is
-// neither a dead end nor a single for it, without asking whether it holds the number.
-constexpr int heldPlaces = 0x3 << boardSize;
+// Each unit's cells as a set, and each cell's units as bits (bit u for unit u), computed once.
+inline constexpr auto unitSets = [] {
+    std::array<CellSet, unitCount> all{};
+    for (int u = 0; u < unitCount; ++u) {
+        for (const int cell : tables.unitCells[u]) {
+            all[static_cast<std::size_t>(u)].add(cell);
+        }
+    }
+    return all;
+}();
 
-// The pencil marks under an assumption, filled by singles alone, with which link of the chain
-// removed each candidate that went, the cells that can hold each number, and the cells and units
-// that may hold a new single. A unit's places for a number it holds are heldPlaces.
+inline constexpr auto unitBits = [] {
+    std::array<int, cellCount> all{};
+    for (int cell = 0; cell < cellCount; ++cell) {
+        for (const int u : tables.unitsOfCell[cell]) {
+            all[static_cast<std::size_t>(cell)] |= 1 << u;
+        }
+    }
+    return all;
+}();
+
+// The candidates under an assumption, filled by singles alone, with which link of the chain
+// removed each candidate that went, the numbers each unit holds, the cells that can hold each
+// number (a unit's places for a number are its cells among them), and the cells and units that
+// may hold a new single.
 struct Assumption {
     static constexpr int maxLinks = maxChain + 1; // the assumption itself, then the singles
     static_assert(maxLinks <= 64, "the links a dead end needs are kept as the bits of 64");
 
-    Pencil pencil;
+    int candidates[cellCount];
+    int held[unitCount];
+    CellSet holders[boardSize + 1];
     // Written when a candidate goes, and read only for those the pencil marks had before the
     // assumption, so it is not cleared for each assumption.
     unsigned char removedBy[cellCount][boardSize + 1];
-    // The cells that can hold each number, so that filling a cell visits only the peers that lose
-    // its number instead of all twenty.
-    CellSet holders[boardSize + 1];
     CellSet nakedSingles;         // cells that may have one candidate left
     int hiddenSingles[unitCount]; // numbers that may have one place left in each unit
     Link links[maxLinks];
@@ -42,53 +59,104 @@ struct Assumption {
     int deadCell = -1;
     int deadUnit = -1;
     int deadNumber = 0;
-    int filling = -1; // the cell being filled
 };
 
-// Takes a candidate from the cell, its places and its holders, noting which link took it and the
-// dead end or the single it makes; the cell being filled is no dead end.
-void removeAssumed(Assumption& world, int cell, int number, int link) {
-    const int left = world.pencil.candidates[cell] &= ~numberBit(number);
-    world.holders[number].remove(cell);
-    world.removedBy[cell][number] = static_cast<unsigned char>(link);
-    if (left == 0 && !world.dead && cell != world.filling) {
-        world.dead = true;
-        world.deadCell = cell;
-    }
-    if (isSingle(left)) {
-        world.nakedSingles.add(cell);
-    }
-    for (int k = 0; k < 3; ++k) {
-        const int u = tables.unitsOfCell[cell][k];
-        const int places = world.pencil.places[u][number] &= ~(1 << tables.positionInUnit[cell][k]);
-        if (places == 0 && !world.dead) {
-            world.dead = true;
-            world.deadUnit = u;
-            world.deadNumber = number;
-        }
-        world.hiddenSingles[u] |= static_cast<int>(isSingle(places)) << number;
-    }
+// Whether a set of cells has exactly one member.
+bool isSingleCell(const CellSet& cells) {
+    const auto one = [](std::uint64_t bits) { return bits != 0 && (bits & (bits - 1)) == 0; };
+    return cells.low == 0 ? one(cells.high) : cells.high == 0 && one(cells.low);
 }
 
-// Fills a cell under the assumption, as the chain's next link.
+// Notes what a unit's places for a number, once some have gone, make: a dead end when none is
+// left (the first one found is the one kept), a single when one is.
+void notePlaces(Assumption& world, int unit, int number) {
+    if ((world.held[unit] >> number & 1) != 0) {
+        return;
+    }
+    const CellSet places = world.holders[number] & unitSets[static_cast<std::size_t>(unit)];
+    if (places.empty()) {
+        if (!world.dead) {
+            world.dead = true;
+            world.deadUnit = unit;
+            world.deadNumber = number;
+        }
+        return;
+    }
+    world.hiddenSingles[unit] |= static_cast<int>(isSingleCell(places)) << number;
+}
+
+// The first dead end that taking the number from the `removed` cells makes, in the order they
+// lost it (reading order), each cell before its units (row, column, box): a unit is left with no
+// place when the last of its places goes.
+void noteFirstDeadEnd(Assumption& world, const CellSet& removed, int number) {
+    forEachCell(removed, [&](int cell) {
+        if (world.dead) {
+            return;
+        }
+        if (world.candidates[cell] == 0) {
+            world.dead = true;
+            world.deadCell = cell;
+            return;
+        }
+        for (const int u : tables.unitsOfCell[cell]) {
+            const CellSet inUnit = removed & unitSets[static_cast<std::size_t>(u)];
+            const bool lastToGo = inUnit.high != 0 ? cell == 127 - std::countl_zero(inUnit.high)
+                                                   : cell == 63 - std::countl_zero(inUnit.low);
+            if (!world.dead && (world.held[u] >> number & 1) == 0 && lastToGo &&
+                (world.holders[number] & unitSets[static_cast<std::size_t>(u)]).empty()) {
+                world.dead = true;
+                world.deadUnit = u;
+                world.deadNumber = number;
+            }
+        }
+    });
+}
+
+// Fills a cell under the assumption, as the chain's next link: its other numbers go from it,
+// then its number from its peers, a set at a time.
 void fillAssumed(Assumption& world, int cell, int number, int unit) {
     const int link = world.linkCount++;
     world.links[link] = {cell, number, unit};
-    world.filling = cell;
-    for (const int u : tables.unitsOfCell[cell]) {
-        world.pencil.places[u][number] = heldPlaces;
+    for (int others = world.candidates[cell] & ~numberBit(number); others != 0;
+         others &= others - 1) {
+        const int other = lowestMember(others);
+        world.holders[other].remove(cell);
+        world.removedBy[cell][other] = static_cast<unsigned char>(link);
+        for (const int u : tables.unitsOfCell[cell]) {
+            notePlaces(world, u, other);
+        }
     }
-    for (int other = world.pencil.candidates[cell] & ~numberBit(number); other != 0;
-         other &= other - 1) {
-        removeAssumed(world, cell, lowestMember(other), link);
-    }
-    // Its units hold the number now, so only the cell itself loses it.
-    world.pencil.candidates[cell] = 0;
+    world.candidates[cell] = 0;
     world.holders[number].remove(cell);
     world.removedBy[cell][number] = static_cast<unsigned char>(link);
-    // The peers in reading order, as the rest of the search takes cells.
-    forEachCell(peerSets[static_cast<std::size_t>(cell)] & world.holders[number],
-                [&](int peer) { removeAssumed(world, peer, number, link); });
+    for (const int u : tables.unitsOfCell[cell]) {
+        world.held[u] |= numberBit(number);
+    }
+    const CellSet removed = peerSets[static_cast<std::size_t>(cell)] & world.holders[number];
+    world.holders[number] = world.holders[number].without(removed);
+    int touched = 0;
+    bool deadCell = false;
+    forEachCell(removed, [&](int peer) {
+        const int left = world.candidates[peer] &= ~numberBit(number);
+        world.removedBy[peer][number] = static_cast<unsigned char>(link);
+        deadCell = deadCell || left == 0;
+        if (isSingle(left)) {
+            world.nakedSingles.add(peer);
+        }
+        touched |= unitBits[static_cast<std::size_t>(peer)];
+    });
+    bool deadUnit = false;
+    // The filled cell's units hold the number now; no other unit a peer that lost it lies in
+    // holds it, as that would have taken it from the peer.
+    for (int us = touched & ~unitBits[static_cast<std::size_t>(cell)]; us != 0; us &= us - 1) {
+        const int u = std::countr_zero(static_cast<unsigned>(us));
+        const CellSet places = world.holders[number] & unitSets[static_cast<std::size_t>(u)];
+        deadUnit = deadUnit || places.empty();
+        world.hiddenSingles[u] |= static_cast<int>(isSingleCell(places)) << number;
+    }
+    if ((deadCell || deadUnit) && !world.dead) {
+        noteFirstDeadEnd(world, removed, number);
+    }
 }
 
 // Fills the next single under the assumption (cells with one candidate first); false when there
@@ -100,8 +168,8 @@ bool fillNextSingle(Assumption& world) {
                                : 64 + std::countr_zero(world.nakedSingles.high);
         (inLow ? world.nakedSingles.low : world.nakedSingles.high) &=
             ~(std::uint64_t{1} << (cell & 63));
-        if (isSingle(world.pencil.candidates[cell])) {
-            fillAssumed(world, cell, lowestMember(world.pencil.candidates[cell]), -1);
+        if (isSingle(world.candidates[cell])) {
+            fillAssumed(world, cell, lowestMember(world.candidates[cell]), -1);
             return true;
         }
     }
@@ -109,9 +177,11 @@ bool fillNextSingle(Assumption& world) {
         while (world.hiddenSingles[u] != 0) {
             const int number = lowestMember(world.hiddenSingles[u]);
             world.hiddenSingles[u] &= ~numberBit(number);
-            const int places = placesIn(world.pencil, u, number);
-            if (isSingle(places)) {
-                fillAssumed(world, cellOf(u, lowestMember(places)), number, u);
+            const CellSet places = world.holders[number] & unitSets[static_cast<std::size_t>(u)];
+            if ((world.held[u] >> number & 1) == 0 && isSingleCell(places)) {
+                const int cell = places.low != 0 ? std::countr_zero(places.low)
+                                                 : 64 + std::countr_zero(places.high);
+                fillAssumed(world, cell, number, u);
                 return true;
             }
         }
@@ -135,7 +205,7 @@ std::uint64_t traceAbsence(const Pencil& before, const Assumption& world, int ce
     std::uint64_t links = 0;
     const std::uint64_t earlier = needed & ((std::uint64_t{1} << usedAt) - 1);
     // Only a candidate of the pencil marks can have been taken by a link.
-    for (int gone = numbers & ~world.pencil.candidates[cell] & before.candidates[cell]; gone != 0;
+    for (int gone = numbers & ~world.candidates[cell] & before.candidates[cell]; gone != 0;
          gone &= gone - 1) {
         const int number = lowestMember(gone);
         bool takenByNeeded = false;
@@ -166,11 +236,11 @@ int limitFor(int singles) {
 // Assumes the cell holds the number and fills singles until a dead end, within longestFollow
 // singles. On a dead end, puts the singles it needs into the step, sets how far the search
 // looked to find it, and returns true.
-// `marked` is the pencil marks with heldPlaces for the numbers a unit has no place for.
-bool assumeAndFollow(const Pencil& pencil, const Pencil& marked, const Holders& holders, int cell,
-                     int number, int furthest, LadderStep& step, int& limit) {
+bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], const Holders& holders,
+                     int cell, int number, int furthest, LadderStep& step, int& limit) {
     Assumption world;
-    world.pencil = marked;
+    std::memcpy(world.candidates, pencil.candidates, sizeof world.candidates);
+    std::memcpy(world.held, held, sizeof world.held);
     std::memcpy(world.holders, holders.of, sizeof world.holders);
     std::memset(world.hiddenSingles, 0, sizeof world.hiddenSingles);
     fillAssumed(world, cell, number, -1);
@@ -327,13 +397,13 @@ void restOnSingles(LadderStep& step, const Contradiction& contradiction) {
 
 bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& search) {
     const Grid* const solution = search.solution;
-    // A grid with one solution has a place in each unit for each number no cell of it holds, so
-    // a unit without one holds it.
-    Pencil marked = pencil;
-    for (auto& unit : marked.places) {
-        for (int number = 1; number <= boardSize; ++number) {
-            unit[number] = unit[number] == 0 ? heldPlaces : unit[number];
+    int held[unitCount];
+    for (int u = 0; u < unitCount; ++u) {
+        int open = 0;
+        for (const int cell : tables.unitCells[u]) {
+            open |= pencil.candidates[cell];
         }
+        held[u] = allNumbers & ~open; // a grid with one solution has a place for the rest
     }
     const Holders holders(pencil);
     int order[cellCount];
@@ -356,7 +426,7 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& sea
             for (int n = numbers; n != 0; n &= n - 1) {
                 int limit = 0;
                 const int within = found ? bestLimit : furthest;
-                if (assumeAndFollow(pencil, marked, holders, cell, lowestMember(n), within, trial,
+                if (assumeAndFollow(pencil, held, holders, cell, lowestMember(n), within, trial,
                                     limit) &&
                     (!found || better(pencil, trial, limit, step, bestLimit))) {
                     step = trial;
