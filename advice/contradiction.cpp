@@ -1,6 +1,7 @@
 // The ladder's last rung: a candidate whose assumption leads, by singles alone, to a cell or a
-// unit with nothing left cannot be. The assumption is followed on a copy of the pencil marks;
-// the step keeps only the singles the dead end needs.
+// unit with nothing left cannot be. The assumption is followed on a copy of the candidates and
+// of the cells that can hold each number (a unit's places are read from those, as a fill takes
+// a number from all its peers at once); the step keeps only the singles the dead end needs.
 // Which one: the search follows every candidate's assumption up to 2 singles, then 4, 8 and 12,
 // and stops at the first limit where one ends in a dead end; among those, the fewest singles
 // its trace keeps, then the cell with fewer candidates, then reading order, then the lower
