@@ -212,15 +212,11 @@ struct SetsByFirstHolder {
             int rank = 0;
             for (int n = set.numbers; n != 0; n &= n - 1, ++rank) {
                 const int number = lowestMember(n);
-                const int cell = firstCellOf(set.holding[rank]);
+                const int cell = set.holding[rank].first();
                 next[i][number] = first[number][cell];
                 first[number][cell] = static_cast<std::int16_t>(i);
             }
         }
-    }
-
-    static int firstCellOf(const CellSet& cells) {
-        return cells.low != 0 ? std::countr_zero(cells.low) : 64 + std::countr_zero(cells.high);
     }
 };
 

@@ -21,6 +21,10 @@ struct CellSet {
         return (((cell < 64 ? low : high) >> (cell & 63)) & 1U) != 0;
     }
     [[nodiscard]] bool empty() const { return (low | high) == 0; }
+    // The first cell in reading order, of a set that is not empty.
+    [[nodiscard]] int first() const {
+        return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(high);
+    }
     [[nodiscard]] constexpr CellSet operator&(const CellSet& other) const {
         return {low & other.low, high & other.high};
     }

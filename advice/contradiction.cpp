@@ -9,34 +9,12 @@
 
 #include "advice/rungs.hpp"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 
 namespace sudoku::ladder {
 
 namespace {
-
-// Each unit's cells as a set, and each cell's units as bits (bit u for unit u), computed once.
-inline constexpr auto unitSets = [] {
-    std::array<CellSet, unitCount> all{};
-    for (int u = 0; u < unitCount; ++u) {
-        for (const int cell : tables.unitCells[u]) {
-            all[static_cast<std::size_t>(u)].add(cell);
-        }
-    }
-    return all;
-}();
-
-inline constexpr auto unitBits = [] {
-    std::array<int, cellCount> all{};
-    for (int cell = 0; cell < cellCount; ++cell) {
-        for (const int u : tables.unitsOfCell[cell]) {
-            all[static_cast<std::size_t>(cell)] |= 1 << u;
-        }
-    }
-    return all;
-}();
 
 // The candidates under an assumption, filled by singles alone, with which link of the chain
 // removed each candidate that went, the numbers each unit holds, the cells that can hold each
@@ -164,11 +142,8 @@ void fillAssumed(Assumption& world, int cell, int number, int unit) {
 // is none.
 bool fillNextSingle(Assumption& world) {
     while (!world.nakedSingles.empty()) {
-        const bool inLow = world.nakedSingles.low != 0;
-        const int cell = inLow ? std::countr_zero(world.nakedSingles.low)
-                               : 64 + std::countr_zero(world.nakedSingles.high);
-        (inLow ? world.nakedSingles.low : world.nakedSingles.high) &=
-            ~(std::uint64_t{1} << (cell & 63));
+        const int cell = world.nakedSingles.first();
+        world.nakedSingles.remove(cell);
         if (isSingle(world.candidates[cell])) {
             fillAssumed(world, cell, lowestMember(world.candidates[cell]), -1);
             return true;
@@ -180,9 +155,7 @@ bool fillNextSingle(Assumption& world) {
             world.hiddenSingles[u] &= ~numberBit(number);
             const CellSet places = world.holders[number] & unitSets[static_cast<std::size_t>(u)];
             if ((world.held[u] >> number & 1) == 0 && isSingleCell(places)) {
-                const int cell = places.low != 0 ? std::countr_zero(places.low)
-                                                 : 64 + std::countr_zero(places.high);
-                fillAssumed(world, cell, number, u);
+                fillAssumed(world, places.first(), number, u);
                 return true;
             }
         }

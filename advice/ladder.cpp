@@ -205,9 +205,7 @@ Changed applyStep(Pencil& pencil, const LadderStep& step, int index, Removals& r
         if (gone != 0) {
             noteRemoval(changes, pencil, cell, gone);
             changed.cells.add(cell);
-            for (const int u : tables.unitsOfCell[cell]) {
-                changed.units |= 1 << u;
-            }
+            changed.units |= unitBits[static_cast<std::size_t>(cell)];
         }
     });
     return changed;

@@ -79,6 +79,27 @@ inline constexpr auto peerSets = [] {
     return all;
 }();
 
+// Each unit's cells as a set, and each cell's units as bits (bit u for unit u), computed once.
+inline constexpr auto unitSets = [] {
+    std::array<CellSet, unitCount> all{};
+    for (int u = 0; u < unitCount; ++u) {
+        for (const int cell : tables.unitCells[u]) {
+            all[static_cast<std::size_t>(u)].add(cell);
+        }
+    }
+    return all;
+}();
+
+inline constexpr auto unitBits = [] {
+    std::array<int, cellCount> all{};
+    for (int cell = 0; cell < cellCount; ++cell) {
+        for (const int u : tables.unitsOfCell[cell]) {
+            all[static_cast<std::size_t>(cell)] |= 1 << u;
+        }
+    }
+    return all;
+}();
+
 // The cells that see both cells, neither of them.
 inline CellSet seeingBoth(int a, int b) {
     return peerSets[static_cast<std::size_t>(a)] & peerSets[static_cast<std::size_t>(b)];

@@ -41,11 +41,7 @@ bool tryNakedSubset(const Pencil& pencil, LadderStep& step, int u, int positions
         if ((positions & ~positionsWithin(u, shared)) != 0) {
             continue;
         }
-        for (const int cell : tables.unitCells[shared]) {
-            if (!subset.has(cell)) {
-                rest.add(cell);
-            }
-        }
+        rest = rest | unitSets[static_cast<std::size_t>(shared)].without(subset);
     }
     if (!ruleOut(pencil, step, rest, numbers)) {
         return false;
