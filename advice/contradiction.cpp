@@ -207,11 +207,16 @@ int limitFor(int singles) {
     return longestFollow;
 }
 
-// Assumes the cell holds the number and fills singles until a dead end, within longestFollow
-// singles. On a dead end, puts the singles it needs into the step, sets how far the search
-// looked to find it, and returns true.
-bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], const Holders& holders,
-                     int cell, int number, int furthest, LadderStep& step, int& limit) {
+// How following an assumption ended.
+enum class FollowEnd { deadEnd, cutShort, stalled };
+
+// Assumes the cell holds the number and fills singles until a dead end, within `furthest`
+// singles. On a dead end, puts the singles it needs into the step and sets how far the search
+// looked to find it. An assumption that runs out of singles (stalled) would do so again
+// however far it were followed.
+FollowEnd assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount],
+                          const Holders& holders, int cell, int number, int furthest,
+                          LadderStep& step, int& limit) {
     Assumption world;
     std::memcpy(world.candidates, pencil.candidates, sizeof world.candidates);
     std::memcpy(world.held, held, sizeof world.held);
@@ -219,8 +224,11 @@ bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], const H
     std::memset(world.hiddenSingles, 0, sizeof world.hiddenSingles);
     fillAssumed(world, cell, number, -1);
     while (!world.dead) {
-        if (world.linkCount > furthest || !fillNextSingle(world)) {
-            return false;
+        if (world.linkCount > furthest) {
+            return FollowEnd::cutShort;
+        }
+        if (!fillNextSingle(world)) {
+            return FollowEnd::stalled;
         }
     }
     startStep(step, Technique::contradiction);
@@ -267,7 +275,7 @@ bool assumeAndFollow(const Pencil& pencil, const int (&held)[unitCount], const H
     found.deadCell = world.deadCell;
     found.deadUnit = world.deadUnit;
     found.deadNumber = world.deadNumber;
-    return true;
+    return FollowEnd::deadEnd;
 }
 
 // Whether a contradiction found is better than the best so far (see the top of the file).
@@ -387,21 +395,26 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& sea
     // in the same order, and most dead ends come within 12. Once one is found, the others are
     // followed only as far as its limit, as one found further would not be taken; so the one
     // taken does not depend on the order they are tried in.
+    // An assumption that ran out of singles within 12 is not followed again.
+    int stalled[cellCount] = {};
     LadderStep trial;
     int bestLimit = 0;
     bool found = false;
     for (const int furthest : {12, longestFollow}) {
         for (int i = 0; i < ordered; ++i) {
             const int cell = order[i];
-            int numbers = pencil.candidates[cell];
+            int numbers = pencil.candidates[cell] & ~stalled[cell];
             if (solution != nullptr) {
                 numbers &= ~numberBit((*solution)[cell / boardSize][cell % boardSize]);
             }
             for (int n = numbers; n != 0; n &= n - 1) {
                 int limit = 0;
+                const int number = lowestMember(n);
                 const int within = found ? bestLimit : furthest;
-                if (assumeAndFollow(pencil, held, holders, cell, lowestMember(n), within, trial,
-                                    limit) &&
+                const FollowEnd end =
+                    assumeAndFollow(pencil, held, holders, cell, number, within, trial, limit);
+                stalled[cell] |= static_cast<int>(end == FollowEnd::stalled) << number;
+                if (end == FollowEnd::deadEnd &&
                     (!found || better(pencil, trial, limit, step, bestLimit))) {
                     step = trial;
                     bestLimit = limit;
