@@ -39,6 +39,7 @@ template <typename T> T at(const std::vector<T>& sorted, double share) {
 
 void report(const char* name, const char* path) {
     int puzzles = 0;
+    int puzzlesNeedingContradiction = 0;
     int hints = 0;
     int answers = 0;
     int widest = 0;
@@ -48,33 +49,36 @@ void report(const char* name, const char* path) {
     sudoku::Hint scratch;
     for (const FixturePuzzle& puzzle : loadFixture(path)) {
         ++puzzles;
+        bool contradictionNeeded = false;
         const sudoku::Grid solution = gridOf(puzzle.solution);
-        walk::followHints(gridOf(puzzle.givens), solution,
-                          [&](const sudoku::Grid& grid, const sudoku::Hint& hint) {
-                              ++hints;
-                              seconds.push_back(secondsForHint(grid, solution, scratch));
-                              const std::string text = hintLines(grid, solution);
-                              std::istringstream split(text);
-                              int count = 0;
-                              for (std::string line; std::getline(split, line);) {
-                                  ++count;
-                                  widest = std::max(widest, static_cast<int>(line.size()));
-                              }
-                              lines.push_back(count);
-                              if (hint.kind == sudoku::Hint::Kind::fromSolution) {
-                                  ++answers;
-                                  return;
-                              }
-                              const sudoku::LadderRun& run = hint.ladder;
-                              int hardest = 0;
-                              for (int i = 0; i + 1 < run.stepCount; ++i) {
-                                  if (run.shown[i]) {
-                                      hardest = std::max(hardest,
-                                                         static_cast<int>(run.steps[i].technique));
-                                  }
-                              }
-                              ++needed[hardest];
-                          });
+        walk::followHints(
+            gridOf(puzzle.givens), solution,
+            [&](const sudoku::Grid& grid, const sudoku::Hint& hint) {
+                ++hints;
+                seconds.push_back(secondsForHint(grid, solution, scratch));
+                const std::string text = hintLines(grid, solution);
+                std::istringstream split(text);
+                int count = 0;
+                for (std::string line; std::getline(split, line);) {
+                    ++count;
+                    widest = std::max(widest, static_cast<int>(line.size()));
+                }
+                lines.push_back(count);
+                if (hint.kind == sudoku::Hint::Kind::fromSolution) {
+                    ++answers;
+                    return;
+                }
+                const sudoku::LadderRun& run = hint.ladder;
+                int hardest = 0;
+                for (int i = 0; i + 1 < run.stepCount; ++i) {
+                    if (run.shown[i]) {
+                        hardest = std::max(hardest, static_cast<int>(run.steps[i].technique));
+                    }
+                }
+                ++needed[hardest];
+                contradictionNeeded = contradictionNeeded || hardest == techniqueCount - 1;
+            });
+        puzzlesNeedingContradiction += static_cast<int>(contradictionNeeded);
     }
     std::sort(lines.begin(), lines.end());
     std::sort(seconds.begin(), seconds.end());
@@ -84,6 +88,8 @@ void report(const char* name, const char* path) {
     }
     const auto share = [&](int count) { return 100.0 * count / hints; };
     std::printf("  answer form: %d (%.2f%%)   target none\n", answers, share(answers));
+    std::printf("  puzzles whose path needs the contradiction: %d (%.1f%%)\n",
+                puzzlesNeedingContradiction, 100.0 * puzzlesNeedingContradiction / puzzles);
     std::printf("  contradiction hardest: %d (%.2f%%)   target <= 1%%\n",
                 needed[techniqueCount - 1], share(needed[techniqueCount - 1]));
     std::printf("  lines per hint: median %d, 90th percentile %d, largest %d; widest line %d "
@@ -108,5 +114,6 @@ void report(const char* name, const char* path) {
 int main() {
     report("shared puzzles", PUZZLES_1000);
     report("17-given puzzles", HARD_17);
+    report("expert puzzles", EXPERT_1000);
     return 0;
 }
