@@ -70,6 +70,8 @@ constexpr RungRow rungs[] = {
      findUniqueRectangle, sayUniqueRectangle},
     {Technique::xyChain, Reads::fewCandidates, 2, false, "XY-chain", findXyChain, sayChain},
     {Technique::aic, Reads::strongLinks, 0, false, "AIC", findAic, sayChain},
+    // A group's places shrink and its links change with any candidate of its number.
+    {Technique::groupedAic, Reads::everything, 0, false, "grouped AIC", findGroupedAic, sayChain},
     {Technique::alsXz, Reads::fewCandidates, 4, false, "ALS-XZ", findAlsXz, sayAlsXz},
     {Technique::contradiction, Reads::everything, 0, false, "contradiction", findContradiction,
      sayContradiction},

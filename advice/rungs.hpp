@@ -75,9 +75,10 @@ bool findSkyscraper(const Pencil& pencil, LadderStep& step, const Search& search
 bool findKite(const Pencil& pencil, LadderStep& step, const Search& search);
 void sayTwoStrings(const LadderStep& step, const StepWords& words);
 
-// chains.cpp: XY-chain and the alternating inference chain.
+// chains.cpp: XY-chain, the alternating inference chain and the grouped one.
 bool findXyChain(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findAic(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findGroupedAic(const Pencil& pencil, LadderStep& step, const Search& search);
 void sayChain(const LadderStep& step, const StepWords& words);
 
 // almost_locked_sets.cpp: ALS-XZ.

@@ -39,6 +39,7 @@ enum class Technique {
     uniqueRectangle,
     xyChain,
     aic,
+    groupedAic,
     alsXz,
     contradiction,
 };
@@ -177,9 +178,12 @@ struct Rectangle {
 inline constexpr int maxChain = 40;
 
 // An alternating chain's candidates, in order: the first denied, then true and false by turns
-// (XY-chain, AIC).
+// (XY-chain, AIC, grouped AIC). In a grouped AIC a link may be a number's two or three places in
+// one box along one line (true: one of them holds it; denied: none does): `boxPlaces` has their
+// positions in the box, and the link's `cell` is the first of them; 0 for a link of one cell.
 struct Chain {
     Link links[maxChain];
+    int boxPlaces[maxChain] = {};
     int length;
 
     bool operator==(const Chain&) const = default;

@@ -97,11 +97,11 @@ void printCells(HintLine& line, const int* cells, int count) {
     printList(line, count, " and ", [&](int i) { printCell(line, cells[i]); });
 }
 
-void printCellSet(HintLine& line, const CellSet& set) {
+void printCellSet(HintLine& line, const CellSet& set, std::string_view last) {
     int cells[cellCount];
     int count = 0;
     forEachCell(set, [&](int cell) { cells[count++] = cell; });
-    printCells(line, cells, count);
+    printList(line, count, last, [&](int i) { printCell(line, cells[i]); });
 }
 
 void printLines(HintLine& line, const int* lineUnits, int count) {

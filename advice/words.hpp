@@ -65,8 +65,8 @@ void printNumbers(HintLine& line, int numbers, std::string_view last);
 // "B3", "B3 and B7", "B3, B5 and B7".
 void printCells(HintLine& line, const int* cells, int count);
 
-// The cells of a set, in reading order, the same way.
-void printCellSet(HintLine& line, const CellSet& set);
+// The cells of a set, in reading order, the same way, the last two joined by `last`.
+void printCellSet(HintLine& line, const CellSet& set, std::string_view last = " and ");
 
 // "rows B and F", "columns 2, 4 and 7": the kind once, then the names.
 void printLines(HintLine& line, const int* lineUnits, int count);

@@ -33,6 +33,16 @@ double secondsForHint(const sudoku::Grid& grid, const sudoku::Grid& solution,
     return fastest;
 }
 
+std::string textOf(const sudoku::Grid& grid) {
+    std::string text;
+    for (const auto& row : grid) {
+        for (const int value : row) {
+            text += static_cast<char>('0' + value);
+        }
+    }
+    return text;
+}
+
 template <typename T> T at(const std::vector<T>& sorted, double share) {
     return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
 }
@@ -46,6 +56,8 @@ void report(const char* name, const char* path) {
     int needed[techniqueCount] = {};
     std::vector<int> lines;
     std::vector<double> seconds;
+    double slowest = 0;
+    std::string slowestGrid; // the grid of the slowest hint
     sudoku::Hint scratch;
     for (const FixturePuzzle& puzzle : loadFixture(path)) {
         ++puzzles;
@@ -56,6 +68,10 @@ void report(const char* name, const char* path) {
             [&](const sudoku::Grid& grid, const sudoku::Hint& hint) {
                 ++hints;
                 seconds.push_back(secondsForHint(grid, solution, scratch));
+                if (seconds.back() > slowest) {
+                    slowest = seconds.back();
+                    slowestGrid = textOf(grid);
+                }
                 const std::string text = hintLines(grid, solution);
                 std::istringstream split(text);
                 int count = 0;
@@ -97,6 +113,7 @@ void report(const char* name, const char* path) {
                 at(lines, 0.5), at(lines, 0.9), lines.back(), widest);
     std::printf("  time per hint: median %.2f us, slowest %.1f us   targets <= 5 us, <= 1000 us\n",
                 at(seconds, 0.5) * 1e6, seconds.back() * 1e6);
+    std::printf("  slowest hint's grid: %s\n", slowestGrid.c_str());
     std::printf("  hardest step needed:");
     needed[1] += needed[0];
     for (int t = 1; t < techniqueCount; ++t) {

@@ -111,9 +111,15 @@ STEP_END = re.compile(r"^(.*)[,:] so (" + CELLS + r") cannot hold (" + NUMBERS +
                       CELLS + r") cannot hold (" + NUMBERS + r"))? \(([^)]+)\)$")
 
 
-def weakly_linked(a, b):
-    """Whether two candidates (cell, number) cannot both be true."""
-    return a != b and ((a[0] == b[0]) or (a[1] == b[1] and sees(a[0], b[0])))
+def linked_to_node(candidate, node):
+    """Whether a candidate (cell, number) cannot be true with a chain's node (cells, number),
+    one cell or a group: one of the node's cells, or the node's number in a cell seeing them
+    all."""
+    cell, n = candidate
+    cells, number = node
+    if len(cells) == 1 and cell in cells:
+        return n != number
+    return n == number and cell not in cells and all(sees(cell, x) for x in cells)
 
 
 def unit_of_cells(cells):
@@ -146,58 +152,91 @@ def check_two_strings(cands, technique, why):
                   sees(x, b)), {n}
 
 
+# A chain's node as the hint names it: a group, true ("B1 or B3 is 4") or denied ("neither B1
+# nor B3 is 4"), or one cell ("G1 is 4", "G1 is not 4").
+NODE = (r"(?:neither ((?:[A-I][1-9], )*[A-I][1-9]) nor ([A-I][1-9]) is (\d)"
+        r"|((?:[A-I][1-9], )*[A-I][1-9] or [A-I][1-9]) is (\d)"
+        r"|([A-I][1-9]) is (not )?(\d))")
+
+
+def node_of(groups):
+    """(cells, number, denied) of a NODE match."""
+    if groups[0]:
+        return frozenset(cells_in(groups[0] + " " + groups[1])), int(groups[2]), True
+    if groups[3]:
+        return frozenset(cells_in(groups[3])), int(groups[4]), False
+    return frozenset([cell_named(groups[5])]), int(groups[7]), bool(groups[6])
+
+
+def names_of(cells):
+    return ", ".join(f"{ROWS[r]}{c + 1}" for r, c in sorted(cells))
+
+
 def check_chain(cands, technique, why):
-    """An alternating chain: each link must hold on the candidates; returns the two ends."""
+    """An alternating chain: each link must hold on the candidates; returns the two ends, each
+    (cells, number)."""
     head, tail = why.split(": either way ")
-    m = re.match(r"if ([A-I][1-9]) is not (\d), then (.*)$", head)
+    m = re.match(r"if " + NODE + r", then (.*)$", head)
     require(m, "no chain start")
-    nodes = [(cell_named(m.group(1)), int(m.group(2)), True, None)]  # (cell, n, denied, why)
-    for cell, neg, n, reason in re.findall(r"([A-I][1-9]) is (not )?(\d) \(([^)]*)\)",
-                                           m.group(3)):
-        nodes.append((cell_named(cell), int(n), bool(neg), reason))
+    first = node_of(m.groups()[:8])
+    require(first[2], "the start is not denied")
+    nodes = [first + (None,)]  # (cells, n, denied, why)
+    for found in re.findall(NODE + r" \(([^)]*)\)", m.group(9)):
+        nodes.append(node_of(found[:8]) + (found[8],))
     require(len(nodes) >= 4 and len(nodes) % 2 == 0, "chain length")
+    require((technique == "grouped AIC") == any(len(node[0]) > 1 for node in nodes),
+            "a group in a chain that is not a grouped AIC, or none in one that is")
+    for cells, n, denied, reason in nodes:
+        require(all(n in cands.get(x, ()) for x in cells), f"{names_of(cells)} cannot hold {n}")
+        if len(cells) > 1:
+            require(technique == "grouped AIC", "a group outside a grouped AIC")
+            require(len(cells) <= 3 and len(unit_of_cells(cells)) == 2, "not a box's row or column")
     for i in range(1, len(nodes)):
-        cell, n, denied, reason = nodes[i]
+        cells, n, denied, reason = nodes[i]
         prev = nodes[i - 1]
         require(denied == (i % 2 == 0), "links do not alternate")
-        require(n in cands.get(cell, ()), f"{cell} cannot hold {n}")
-        if not denied:  # a strong link from the denied candidate before it
+        if not denied:  # a strong link from the denied node before it
             if reason == "its only other candidate":
-                require(cell == prev[0] and cands[cell] == {n, prev[1]}, "not a two-candidate cell")
+                require(len(cells) == 1 and cells == prev[0] and
+                        cands[next(iter(cells))] == {n, prev[1]}, "not a two-candidate cell")
             else:
-                k, kind, name = re.match(r"the only other place for (\d) in (row|column|box) (\w)$",
-                                         reason).groups()
+                word, k, kind, name = re.match(
+                    r"the only other (places?) for (\d) in (row|column|box) (\w)$",
+                    reason).groups()
+                require((word == "place") == (len(cells) == 1), "place or places")
                 require(int(k) == n == prev[1], "numbers differ")
-                require(set(places(cands, unit_named(kind, name), n)) == {cell, prev[0]},
-                        "not the two places")
+                require(not cells & prev[0] and set(places(cands, unit_named(kind, name), n)) ==
+                        cells | prev[0], "not the only places")
                 require(technique != "XY-chain", "an XY-chain links cells only")
-        else:  # a weak link from the true candidate before it
-            if reason.startswith("it sees "):
-                require(cell_named(reason[8:]) == prev[0] and sees(cell, prev[0]) and n == prev[1],
-                        "does not see")
+        else:  # a weak link from the true node before it
+            if reason.startswith("it sees ") or reason.startswith("they see "):
+                require((reason.startswith("it ")) == (len(cells) == 1), "it or they")
+                require(set(cells_in(reason)) == prev[0] and n == prev[1] and
+                        all(linked_to_node((x, n), prev[:2]) for x in cells), "does not see")
             else:
-                require(reason == f"it is {prev[1]}" and cell == prev[0] and n != prev[1],
-                        "not the same cell")
+                require(reason == f"it is {prev[1]}" and len(cells) == 1 and cells == prev[0] and
+                        n != prev[1], "not the same cell")
                 require(technique != "XY-chain", "an XY-chain links cells only")
-    start, end = (nodes[0][0], nodes[0][1]), (nodes[-1][0], nodes[-1][1])
+    start, end = nodes[0][:2], nodes[-1][:2]
     m = re.match(r"([A-I][1-9]) holds (\d) or ([A-I][1-9]) holds (\d)$", tail)
     if m:
-        stated = ((cell_named(m.group(1)), int(m.group(2))), (cell_named(m.group(3)),
-                                                               int(m.group(4))))
+        stated = ((frozenset([cell_named(m.group(1))]), int(m.group(2))),
+                  (frozenset([cell_named(m.group(3))]), int(m.group(4))))
+        require(stated == (start, end), "the ends are not the chain's")
     else:
-        m = re.match(r"([A-I][1-9]) or ([A-I][1-9]) holds (\d)$", tail)
+        m = re.match(r"((?:[A-I][1-9], )*[A-I][1-9]) or ([A-I][1-9]) holds (\d)$", tail)
         require(m, "no either-way shape")
-        stated = ((cell_named(m.group(1)), int(m.group(3))), (cell_named(m.group(2)),
-                                                               int(m.group(3))))
-    require(stated == (start, end), "the ends are not the chain's")
+        named = cells_in(m.group(1) + " " + m.group(2))
+        require(start[1] == end[1] == int(m.group(3)) and
+                named == sorted(start[0]) + sorted(end[0]), "the ends are not the chain's")
     return start, end
 
 
 def chain_clears(cands, start, end):
-    """What a chain whose ends are `start` and `end` clears, one ruling: every candidate weakly
-    linked to both ends."""
+    """What a chain whose ends are `start` and `end` (each (cells, number)) clears, one ruling:
+    every candidate linked to both ends."""
     gone = [(x, n) for x in cands for n in cands[x] if
-            weakly_linked((x, n), start) and weakly_linked((x, n), end)]
+            linked_to_node((x, n), start) and linked_to_node((x, n), end)]
     cells = sorted({x for x, _ in gone})
     return cells, {n for _, n in gone}
 
@@ -214,7 +253,7 @@ def check_elimination(cands, text, exact=True):
     why, cleared, numbers, technique = m.group(1), cells_in(m.group(2)), numbers_in(
         m.group(3)), m.group(6)
     also = (cells_in(m.group(4)), numbers_in(m.group(5))) if m.group(4) else None
-    require(also is None or technique == "AIC", "a second ruling outside an AIC")
+    require(also is None or technique in ("AIC", "grouped AIC"), "a second ruling outside an AIC")
     should = None  # the cells the reasoning clears, and the numbers it clears from them
     if technique in ("pointing", "claiming"):
         kind, name, n, kind2, name2 = re.match(
@@ -318,18 +357,20 @@ def check_elimination(cands, text, exact=True):
         require(all(len(places(grave, u, n)) in (0, 2) for u in UNITS for n in range(1, 10)),
                 "without the extra number it is no grave")
         should = [cell], cands[cell] - {z}
-    elif technique in ("XY-chain", "AIC"):
+    elif technique in ("XY-chain", "AIC", "grouped AIC"):
         start, end = check_chain(cands, technique, why)
         rulings = [(cleared, numbers)] + ([also] if also else [])
         for cells, nums in rulings:
             for x in cells:
                 for n in nums & cands[x]:
-                    require(weakly_linked((x, n), start) and weakly_linked((x, n), end),
+                    require(linked_to_node((x, n), start) and linked_to_node((x, n), end),
                             f"{x} {n} is not linked to both ends")
-        if start[1] != end[1] and start[0] != end[0] and sees(start[0], end[0]):
+        one = len(start[0]) == 1 and len(end[0]) == 1
+        a, b = next(iter(start[0])), next(iter(end[0]))
+        if one and start[1] != end[1] and a != b and sees(a, b):
             # Each end's cell sees the other's, so it cannot hold the other end's number: both
             # go, each named once, as far as the cells still hold them.
-            both = [([cell], {n}) for cell, n in ((start[0], end[1]), (end[0], start[1]))
+            both = [([cell], {n}) for cell, n in ((a, end[1]), (b, start[1]))
                     if n in cands[cell]]
             if not exact:
                 return both

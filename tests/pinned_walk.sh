@@ -6,11 +6,11 @@ dump=$1
 data=$2
 walked=$(mktemp)
 trap 'rm -f "$walked"' EXIT
-"$dump" "$data/puzzles-1000.txt" "$data/hard17.txt" >"$walked"
+"$dump" "$data/puzzles-1000.txt" "$data/hard17.txt" "$data/expert-1000.txt" >"$walked"
 if ! cmp -s "$walked" "$data/walked-hints.txt"; then
     echo "the hints met on the walk differ from the pinned ones (first differences below);"
     echo "once check_hints.py passes on the new ones, pin them again with"
-    echo "    hint-walk-dump $data/puzzles-1000.txt $data/hard17.txt > $data/walked-hints.txt"
+    echo "    hint-walk-dump $data/puzzles-1000.txt $data/hard17.txt $data/expert-1000.txt > $data/walked-hints.txt"
     diff -u "$data/walked-hints.txt" "$walked" | head -80
     exit 1
 fi
