@@ -52,10 +52,14 @@ bool findHiddenTriple(const Pencil& pencil, LadderStep& step, const Search& sear
 void sayNakedSubset(const LadderStep& step, const StepWords& words);
 void sayHiddenSubset(const LadderStep& step, const StepWords& words);
 
-// fish.cpp: X-wing and swordfish.
+// fish.cpp: X-wing and swordfish,
 bool findXWing(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findSwordfish(const Pencil& pencil, LadderStep& step, const Search& search);
 void sayFish(const LadderStep& step, const StepWords& words);
+// and the finned X-wing and swordfish (sashimi among them): the same but for fins in one box.
+bool findFinnedXWing(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findFinnedSwordfish(const Pencil& pencil, LadderStep& step, const Search& search);
+void sayFinnedFish(const LadderStep& step, const StepWords& words);
 
 // wings.cpp: XY-wing, XYZ-wing and W-wing.
 bool findXyWing(const Pencil& pencil, LadderStep& step, const Search& search);

@@ -36,6 +36,8 @@ enum class Technique {
     skyscraper,
     kite,
     wWing,
+    finnedXWing,
+    finnedSwordfish,
     uniqueRectangle,
     xyChain,
     aic,
@@ -113,6 +115,16 @@ struct Fish {
     int covers[3];
 
     bool operator==(const Fish&) const = default;
+};
+
+// A finned fish: a fish's base lines but for `fins`, places of its number in one box outside
+// its cover lines. Either a fin holds the number, or the fish does.
+struct FinnedFish {
+    Fish fish;
+    CellSet fins;
+    int box;
+
+    bool operator==(const FinnedFish&) const = default;
 };
 
 // A pivot and two pincers, each with its candidates (`candidates`, in that order): either way
@@ -214,8 +226,8 @@ struct Contradiction {
     bool operator==(const Contradiction&) const = default;
 };
 
-using Pattern = std::variant<Single, LockedCandidates, Subset, Fish, Wing, Bug, TwoStrings, WWing,
-                             Rectangle, Chain, AlsPair, Contradiction>;
+using Pattern = std::variant<Single, LockedCandidates, Subset, Fish, FinnedFish, Wing, Bug,
+                             TwoStrings, WWing, Rectangle, Chain, AlsPair, Contradiction>;
 
 // A step of the ladder: which technique, the pattern it found, what that rules out and clears,
 // and what it rests on.

@@ -291,6 +291,32 @@ def check_elimination(cands, text, exact=True):
         in_base = {x for u in base for x in u}
         require(all(set(places(cands, u, n)) <= covered for u in base), "places leave")
         should = sorted(x for x in covered if x not in in_base and n in cands.get(x, ())), {n}
+    elif technique in ("finned X-wing", "finned swordfish"):
+        m2 = re.match(r"in (rows|columns) ([A-I1-9, and]+), (\d) can go only in (rows|columns) "
+                      r"([1-9A-I, and]+), but for (" + CELLS + r") in box (\d): either ("
+                      r"[A-I][1-9](?:(?:, | or )[A-I][1-9])*) holds (\d), or \3 makes an? "
+                      r"(X-wing|swordfish)$", why)
+        require(m2, "no finned fish shape")
+        g = m2.groups()
+        n = int(g[2])
+        require(g[3] != g[0] and technique == "finned " + g[9], "the kinds do not match")
+        base = [unit_named(g[0][:-1], b) for b in re.findall(r"[A-I1-9]", g[1])]
+        cover = [unit_named(g[3][:-1], c) for c in re.findall(r"[A-I1-9]", g[4])]
+        size = 2 if g[9] == "X-wing" else 3
+        require(len(base) == len(cover) == size, "size")
+        fins, box = cells_in(g[5]), unit_named("box", g[6])
+        require(cells_in(g[7]) == fins and int(g[8]) == n, "the fins are named twice alike")
+        covered = {x for u in cover for x in u}
+        in_base = {x for u in base for x in u}
+        require(fins and all(x in box and x in in_base and x not in covered and
+                             n in cands.get(x, ()) for x in fins), "not fins in the box")
+        for u in base:
+            p = set(places(cands, u, n))
+            require(p <= covered | set(fins) and p & covered, "a base line's places leave")
+        require(all(x in fins for u in base for x in places(cands, u, n) if x not in covered),
+                "a place outside the covers is not a fin")
+        should = sorted(x for x in covered if x not in in_base and x in box and
+                        n in cands.get(x, ())), {n}
     elif technique in ("XY-wing", "XYZ-wing"):
         parts = re.match(r"(.*): either way (.*) holds (\d)$", why)
         z = int(parts.group(3))
