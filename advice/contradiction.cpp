@@ -377,16 +377,63 @@ void restOnSingles(LadderStep& step, const Contradiction& contradiction) {
 
 } // namespace
 
-bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& search) {
-    const Grid* const solution = search.solution;
-    int held[unitCount];
+namespace {
+
+// The numbers each unit holds: those none of its cells can hold (a grid with one solution has a
+// place for the rest).
+void findHeld(const Pencil& pencil, int (&held)[unitCount]) {
     for (int u = 0; u < unitCount; ++u) {
         int open = 0;
         for (const int cell : tables.unitCells[u]) {
             open |= pencil.candidates[cell];
         }
-        held[u] = allNumbers & ~open; // a grid with one solution has a place for the rest
+        held[u] = allNumbers & ~open;
     }
+}
+
+} // namespace
+
+bool contradictionOf(const Pencil& pencil, int cell, int number, LadderStep& step) {
+    int held[unitCount];
+    findHeld(pencil, held);
+    const Holders holders(pencil);
+    int limit = 0;
+    if (assumeAndFollow(pencil, held, holders, cell, number, longestFollow, step, limit) !=
+        FollowEnd::deadEnd) {
+        return false;
+    }
+    auto& contradiction = std::get<Contradiction>(step.pattern);
+    dropUnneededSingles(pencil, contradiction);
+    restOnSingles(step, contradiction);
+    return true;
+}
+
+void measureDeadEnds(const Pencil& pencil, const Grid& solution,
+                     int (&singles)[cellCount][boardSize + 1]) {
+    int held[unitCount];
+    findHeld(pencil, held);
+    const Holders holders(pencil);
+    LadderStep step;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        for (int n = 0; n <= boardSize; ++n) {
+            singles[cell][n] = -1;
+        }
+        const int numbers =
+            pencil.candidates[cell] & ~numberBit(solution[cell / boardSize][cell % boardSize]);
+        for (int n = numbers; n != 0; n &= n - 1) {
+            int limit = 0;
+            if (assumeAndFollow(pencil, held, holders, cell, lowestMember(n), longestFollow, step,
+                                limit) == FollowEnd::deadEnd) {
+                singles[cell][lowestMember(n)] = std::get<Contradiction>(step.pattern).length;
+            }
+        }
+    }
+}
+
+bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& search) {
+    const Grid* const solution = search.solution;
+    int held[unitCount];
+    findHeld(pencil, held);
     const Holders holders(pencil);
     int order[cellCount];
     const int ordered = cellsBySize(pencil, order);

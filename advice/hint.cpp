@@ -23,10 +23,24 @@ Cell fewestCandidates(const Grid& grid) {
     return {chosen / boardSize, chosen % boardSize};
 }
 
+// The lines of a ladder run that ends in a placement.
+int linesOf(const LadderRun& run) {
+    ladder::LineCounter counter;
+    sayRun(run, counter);
+    return counter.count();
+}
+
 } // namespace
 
 void findHint(const Grid& grid, const Grid& solution, Hint& hint) {
     runLadder(grid, hint.ladder, &solution);
+    // A hint longer than a page gives way to a placement proved at once, when that is shorter.
+    if (hint.ladder.placed && linesOf(hint.ladder) > pageLines) {
+        LadderRun proof;
+        if (provePlacement(grid, proof, solution) && linesOf(proof) < linesOf(hint.ladder)) {
+            hint.ladder = proof;
+        }
+    }
     if (hint.ladder.placed) {
         hint.kind = Hint::Kind::ladder;
         const Single& placement = placementOf(hint.ladder.steps[hint.ladder.stepCount - 1]);
@@ -47,15 +61,7 @@ void sayHint(const Hint& hint, ladder::LineCollector& lines) {
         lines.take(line.text());
         return;
     }
-    const LadderRun& run = hint.ladder;
-    bool anyShown = false;
-    for (int i = 0; i + 1 < run.stepCount; ++i) {
-        if (run.shown[i]) {
-            sayElimination(run.steps[i], lines);
-            anyShown = true;
-        }
-    }
-    ladder::sayPlacement(run.steps[run.stepCount - 1], anyShown, lines);
+    sayRun(hint.ladder, lines);
 }
 
 } // namespace sudoku

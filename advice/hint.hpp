@@ -7,6 +7,10 @@
 
 namespace sudoku {
 
+// The most lines a hint should take, a page: a longer path of the ladder gives way to a shorter
+// proof of a placement.
+inline constexpr int pageLines = 40;
+
 struct Hint {
     enum class Kind {
         ladder,       // the ladder found a placement: its steps to show, then the placement

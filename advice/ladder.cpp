@@ -38,6 +38,8 @@ struct RungRow {
     std::string_view name;
     Rung find;
     Words say;
+    // Given the grid's solution, the ladder proves a placement at once instead (provePlacement).
+    bool givesWayToProof = false;
 };
 
 // The techniques, simplest first, a row each in the order of Technique. ALS-XZ's sets are of
@@ -78,7 +80,7 @@ constexpr RungRow rungs[] = {
     {Technique::groupedAic, Reads::everything, 0, false, "grouped AIC", findGroupedAic, sayChain},
     {Technique::alsXz, Reads::fewCandidates, 4, false, "ALS-XZ", findAlsXz, sayAlsXz},
     {Technique::contradiction, Reads::everything, 0, false, "contradiction", findContradiction,
-     sayContradiction},
+     sayContradiction, true},
 };
 constexpr int rungCount = sizeof rungs / sizeof rungs[0];
 
@@ -174,7 +176,8 @@ Search searchFor(const RungRecords& records, int r, const Grid* solution) {
 bool findElimination(const Pencil& pencil, LadderStep& step, const Grid* solution,
                      RungRecords& records, bool keepWork) {
     for (int r = 0; r < rungCount; ++r) {
-        if (rungs[r].find == nullptr || (rungs[r].needsOneSolution && solution == nullptr)) {
+        if (rungs[r].find == nullptr || (rungs[r].needsOneSolution && solution == nullptr) ||
+            (rungs[r].givesWayToProof && solution != nullptr)) {
             continue;
         }
         const Search search =
@@ -278,6 +281,155 @@ void dropUnneeded(const Pencil& start, LadderRun& run) {
     }
 }
 
+// The steps taken, what they removed and the changes they made, from the start of a run.
+struct RunTrack {
+    Removals removals;
+    Changes changes;
+
+    RunTrack() {
+        std::fill(&removals.by[0][0],
+                  &removals.by[0][0] + sizeof removals.by / sizeof removals.by[0][0],
+                  Removals::noStep);
+    }
+};
+
+// A cell and one of its candidates.
+struct Candidate {
+    int cell;
+    int number;
+};
+
+// The candidates a proof of a placement assumes away, in order: the cell's other candidates
+// (ascending), or the number's other places in the unit (in the unit's order).
+int wrongAssumptions(const Pencil& pencil, const Grid& solution, int cell, int unit, int number,
+                     Candidate (&wrong)[boardSize]) {
+    int count = 0;
+    const auto solutionAt = [&](int c) { return solution[c / boardSize][c % boardSize]; };
+    if (unit < 0) {
+        for (int n = pencil.candidates[cell]; n != 0; n &= n - 1) {
+            if (lowestMember(n) != solutionAt(cell)) {
+                wrong[count++] = {cell, lowestMember(n)};
+            }
+        }
+        return count;
+    }
+    for (int p = placesIn(pencil, unit, number); p != 0; p &= p - 1) {
+        const int at = cellOf(unit, lowestMember(p));
+        if (solutionAt(at) != number) {
+            wrong[count++] = {at, number};
+        }
+    }
+    return count;
+}
+
+// What a proof of a placement assumes away: a cell's other candidates, or a number's other
+// places in a unit; and the lines its contradictions take, each followed alone.
+struct ProofTarget {
+    static constexpr int none = 1 << 20;
+    static constexpr int triedMost = 8; // the most proved to find the shortest
+    int cell;
+    int unit;
+    int number;
+    int estimate;
+};
+
+// The target's contradictions, one after another on what the ones before left, added to the
+// run until a single follows; the lines they take, or -1 when one has no dead end.
+int proveTarget(Pencil& pencil, const Grid& solution, const ProofTarget& target, LadderRun& run,
+                Removals& removals, Changes& changes) {
+    Candidate wrong[boardSize];
+    const int count =
+        wrongAssumptions(pencil, solution, target.cell, target.unit, target.number, wrong);
+    int lines = 0;
+    for (int i = 0; i < count && !run.placed; ++i) {
+        LadderStep& step = run.steps[run.stepCount];
+        if (run.stepCount == LadderRun::maxEliminations ||
+            !contradictionOf(pencil, wrong[i].cell, wrong[i].number, step)) {
+            return -1;
+        }
+        LineCounter counter;
+        sayElimination(step, counter);
+        lines += counter.count();
+        const Changed changed = applyStep(pencil, step, run.stepCount, removals, changes);
+        ++run.stepCount;
+        if (findSingle(pencil, run.steps[run.stepCount], changed)) {
+            ++run.stepCount;
+            run.placed = true;
+        }
+    }
+    return run.placed ? lines : -1;
+}
+
+// Proves a placement at once from where the run is: the target whose contradictions take the
+// fewest lines, of the few that look shortest (see provePlacement).
+bool proveFrom(Pencil& pencil, const Grid& solution, LadderRun& run, Removals& removals,
+               Changes& changes) {
+    // Each wrong candidate's contradiction, alone on these pencil marks: about how many lines it
+    // takes (its assumption, singles, dead end and ending; some singles may be dropped).
+    int lines[cellCount][boardSize + 1];
+    measureDeadEnds(pencil, solution, lines);
+    for (auto& cell : lines) {
+        for (int& taken : cell) {
+            taken = taken < 0 ? ProofTarget::none : taken + 3;
+        }
+    }
+    // Every cell, and every unit and number, with what its contradictions take so, in order.
+    ProofTarget targets[cellCount + unitCount * boardSize];
+    int targetCount = 0;
+    Candidate wrong[boardSize];
+    const auto consider = [&](int cell, int unit, int number) {
+        const int count = wrongAssumptions(pencil, solution, cell, unit, number, wrong);
+        int estimate = 0;
+        for (int i = 0; i < count; ++i) {
+            estimate =
+                std::min(+ProofTarget::none, estimate + lines[wrong[i].cell][wrong[i].number]);
+        }
+        if (estimate < ProofTarget::none) {
+            targets[targetCount++] = {cell, unit, number, estimate};
+        }
+    };
+    for (int c = 0; c < cellCount; ++c) {
+        if (countOf(pencil.candidates[c]) >= 2) {
+            consider(c, -1, 0);
+        }
+    }
+    for (int u = 0; u < unitCount; ++u) {
+        for (int n = 1; n <= boardSize; ++n) {
+            if (countOf(placesIn(pencil, u, n)) >= 2) {
+                consider(-1, u, n);
+            }
+        }
+    }
+    // The few that look shortest are each proved, and the shortest proof kept (the first among
+    // equals): taken one after another, a contradiction may rest on one before it and be
+    // shorter than it looked.
+    std::stable_sort(
+        targets, targets + targetCount,
+        [](const ProofTarget& a, const ProofTarget& b) { return a.estimate < b.estimate; });
+    const Pencil before = pencil;
+    const Removals removedBefore = removals;
+    const Changes changesBefore = changes;
+    const int stepsBefore = run.stepCount;
+    const auto restore = [&] {
+        pencil = before;
+        removals = removedBefore;
+        changes = changesBefore;
+        run.stepCount = stepsBefore;
+        run.placed = false;
+    };
+    int best = -1;
+    int bestLines = ProofTarget::none;
+    for (int t = 0; t < std::min(targetCount, ProofTarget::triedMost); ++t) {
+        const int taken = proveTarget(pencil, solution, targets[t], run, removals, changes);
+        if (taken >= 0 && taken < bestLines) {
+            best = t;
+            bestLines = taken;
+        }
+        restore();
+    }
+    return best >= 0 && proveTarget(pencil, solution, targets[best], run, removals, changes) >= 0;
+}
+
 } // namespace
 
 bool premiseHolds(const Pencil& pencil, const LadderStep& step) {
@@ -293,6 +445,17 @@ bool premiseHolds(const Pencil& pencil, const LadderStep& step) {
 
 std::string_view nameOf(Technique technique) {
     return ladder::rungOf(technique).name;
+}
+
+void sayRun(const LadderRun& run, ladder::LineCollector& lines) {
+    bool anyShown = false;
+    for (int i = 0; i + 1 < run.stepCount; ++i) {
+        if (run.shown[i]) {
+            sayElimination(run.steps[i], lines);
+            anyShown = true;
+        }
+    }
+    ladder::sayPlacement(run.steps[run.stepCount - 1], anyShown, lines);
 }
 
 void sayElimination(const LadderStep& step, ladder::LineCollector& lines) {
@@ -320,9 +483,15 @@ void runLadder(const Grid& grid, LadderRun& run, const Grid* solution, bool keep
     RungRecords records;
     for (;;) {
         LadderStep& step = run.steps[run.stepCount];
-        if (run.stepCount == LadderRun::maxEliminations ||
-            !findElimination(pencil, step, solution, records, keepWork)) {
+        if (run.stepCount == LadderRun::maxEliminations) {
             return;
+        }
+        if (!findElimination(pencil, step, solution, records, keepWork)) {
+            // Past every rung, given the solution, a placement proved at once.
+            if (solution == nullptr || !proveFrom(pencil, *solution, run, removals, records.now)) {
+                return;
+            }
+            break;
         }
         const Changed changed = applyStep(pencil, step, run.stepCount, removals, records.now);
         ++run.stepCount;
@@ -336,6 +505,23 @@ void runLadder(const Grid& grid, LadderRun& run, const Grid* solution, bool keep
     markNeeded(removals, run);
     dropUnneeded(start, run);
     followShown(start, run, true);
+}
+
+bool provePlacement(const Grid& grid, LadderRun& run, const Grid& solution) {
+    using namespace ladder;
+    Pencil start;
+    startPencil(grid, start);
+    run.stepCount = 0;
+    run.placed = false;
+    Pencil pencil = start;
+    RunTrack track;
+    if (!proveFrom(pencil, solution, run, track.removals, track.changes)) {
+        return false;
+    }
+    markNeeded(track.removals, run);
+    dropUnneeded(start, run);
+    followShown(start, run, true);
+    return true;
 }
 
 } // namespace sudoku

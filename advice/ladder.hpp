@@ -33,16 +33,29 @@ struct LadderRun {
 
 // Runs the ladder on a grid with an empty cell whose filled cells obey the rules. Given the
 // grid's only solution, it also takes the steps that rest on the solution being the only one
-// (BUG+1, unique rectangle), and follows only the assumptions that can lead to a contradiction.
+// (BUG+1, unique rectangle), and past every other rung proves a placement at once (as
+// provePlacement does, from where it is) instead of taking one contradiction at a time.
 // A rung that found nothing is searched again only where what it reads has changed, and the
 // singles, after an elimination, only where candidates went; without `keepWork` (for the test
 // that this changes no step) every rung and the singles search everything each time.
 void runLadder(const Grid& grid, LadderRun& run, const Grid* solution = nullptr,
                bool keepWork = true);
 
+// A placement proved at once, for when the ladder's path to one is long: every other candidate
+// of one cell, or every other place of a number in one unit, ends in a contradiction, taken one
+// after another until a single is left. The cell, or unit and number, is the one whose
+// contradictions, each followed alone on the grid's pencil marks, take the fewest lines; among
+// equals cells before units, cells in reading order, units in order (rows, columns, boxes) and
+// numbers ascending. False when there is none.
+bool provePlacement(const Grid& grid, LadderRun& run, const Grid& solution);
+
 // The technique's name, as the hint ends a step with it ("pointing", "X-wing"); both singles are
 // a single.
 std::string_view nameOf(Technique technique);
+
+// The lines of a run that ends in a placement: its shown steps, each in its rung's words, then
+// the placement.
+void sayRun(const LadderRun& run, ladder::LineCollector& lines);
 
 // The lines of an elimination step, in its rung's words.
 void sayElimination(const LadderStep& step, ladder::LineCollector& lines);

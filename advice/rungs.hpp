@@ -95,6 +95,13 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& sea
 // Whether the contradiction's singles, followed on these pencil marks, are each a single in
 // turn and end in its dead end: what it rests on, read as someone following its lines would.
 bool deadEndFollows(const Pencil& pencil, const Contradiction& contradiction);
+// The contradiction of one assumption, the cell holding the number, if singles lead it to a dead
+// end within as many as the search follows.
+bool contradictionOf(const Pencil& pencil, int cell, int number, LadderStep& step);
+// For each candidate the solution does not hold, how many singles its assumption's trace keeps
+// before its dead end (before any is dropped), or -1 for none within as many as are followed.
+void measureDeadEnds(const Pencil& pencil, const Grid& solution,
+                     int (&singles)[cellCount][boardSize + 1]);
 void sayContradiction(const LadderStep& step, const StepWords& words);
 
 // Calls `visit(subset)` for each subset of two or three (`size`) members of `pool` (bit k for

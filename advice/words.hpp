@@ -46,6 +46,16 @@ class LineCollector {
     ~LineCollector() = default;
 };
 
+// Counts the lines handed to it, to see how long a hint would be.
+class LineCounter final : public LineCollector {
+  public:
+    void take(std::string_view /*line*/) override { ++count_; }
+    [[nodiscard]] int count() const { return count_; }
+
+  private:
+    int count_ = 0;
+};
+
 // Where a step's words go, with the name of its technique, which ends each elimination.
 struct StepWords {
     LineCollector& lines;
