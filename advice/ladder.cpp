@@ -326,7 +326,7 @@ int wrongAssumptions(const Pencil& pencil, const Grid& solution, int cell, int u
 // places in a unit; and the lines its contradictions take, each followed alone.
 struct ProofTarget {
     static constexpr int none = 1 << 20;
-    static constexpr int triedMost = 8; // the most proved to find the shortest
+    static constexpr int triedMost = 4; // the most proved to find the shortest
     int cell;
     int unit;
     int number;
