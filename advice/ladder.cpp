@@ -74,6 +74,10 @@ constexpr RungRow rungs[] = {
      findFinnedSwordfish, sayFinnedFish},
     {Technique::uniqueRectangle, Reads::fewCandidates, 2, true, "unique rectangle",
      findUniqueRectangle, sayUniqueRectangle},
+    {Technique::uniqueRectangle2, Reads::everything, 0, true, "unique rectangle type 2",
+     findUniqueRectangle2, sayRoofedRectangle},
+    {Technique::uniqueRectangle4, Reads::everything, 0, true, "unique rectangle type 4",
+     findUniqueRectangle4, sayRoofedRectangle},
     {Technique::xyChain, Reads::fewCandidates, 2, false, "XY-chain", findXyChain, sayChain},
     {Technique::aic, Reads::strongLinks, 0, false, "AIC", findAic, sayChain},
     // A group's places shrink and its links change with any candidate of its number.

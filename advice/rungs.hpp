@@ -73,6 +73,9 @@ bool findBug(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findUniqueRectangle(const Pencil& pencil, LadderStep& step, const Search& search);
 void sayBug(const LadderStep& step, const StepWords& words);
 void sayUniqueRectangle(const LadderStep& step, const StepWords& words);
+bool findUniqueRectangle2(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findUniqueRectangle4(const Pencil& pencil, LadderStep& step, const Search& search);
+void sayRoofedRectangle(const LadderStep& step, const StepWords& words);
 
 // two_strings.cpp: skyscraper and 2-string kite.
 bool findSkyscraper(const Pencil& pencil, LadderStep& step, const Search& search);

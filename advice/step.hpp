@@ -39,6 +39,8 @@ enum class Technique {
     finnedXWing,
     finnedSwordfish,
     uniqueRectangle,
+    uniqueRectangle2,
+    uniqueRectangle4,
     xyChain,
     aic,
     groupedAic,
@@ -186,6 +188,19 @@ struct Rectangle {
     bool operator==(const Rectangle&) const = default;
 };
 
+// Unique rectangle, types 2 and 4: `floor`, two corners in one line, can hold only `numbers`;
+// `roof`, the other two, hold them and more. Type 2: each roof corner's one more is `number`.
+// Type 4: `number`, one of the two, can go only in the roof corners in `unit`.
+struct RoofedRectangle {
+    int floor[2];
+    int roof[2];
+    int numbers;
+    int number;
+    int unit;
+
+    bool operator==(const RoofedRectangle&) const = default;
+};
+
 // The most candidates a chain shows, and the most singles a contradiction shows.
 inline constexpr int maxChain = 40;
 
@@ -226,8 +241,9 @@ struct Contradiction {
     bool operator==(const Contradiction&) const = default;
 };
 
-using Pattern = std::variant<Single, LockedCandidates, Subset, Fish, FinnedFish, Wing, Bug,
-                             TwoStrings, WWing, Rectangle, Chain, AlsPair, Contradiction>;
+using Pattern =
+    std::variant<Single, LockedCandidates, Subset, Fish, FinnedFish, Wing, Bug, TwoStrings, WWing,
+                 Rectangle, RoofedRectangle, Chain, AlsPair, Contradiction>;
 
 // A step of the ladder: which technique, the pattern it found, what that rules out and clears,
 // and what it rests on.

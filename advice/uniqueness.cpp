@@ -7,6 +7,13 @@
 // Unique rectangle, type 1: three corners of a rectangle in two boxes can hold only the same two
 // numbers; if the fourth held either, the two numbers could swap in all four cells, a second
 // solution. Rectangles by their rows, then columns, in increasing order.
+// Types 2 and 4: two corners in one line (the floor) can hold only the same two numbers, and the
+// other two (the roof) hold them and more. Type 2: the roof's one more is the same number z;
+// unless a roof corner holds z, the four could swap, so z leaves every cell that sees both.
+// Type 4: in a unit the roof shares, one of the two numbers can go only in the roof; were the
+// other in either roof corner, they could swap, so it leaves both. Floors by their first
+// corner, then their second (reading order), then the roof's line ascending; type 4's units
+// the roof's line before its box, the lower number first.
 
 #include "advice/rungs.hpp"
 
@@ -148,6 +155,161 @@ bool findUniqueRectangle(const Pencil& pencil, LadderStep& step, const Search& /
         }
     }
     return false;
+}
+
+namespace {
+
+// The two corners of a roof in line `line` (a row or a column, by `across`) over a floor.
+struct Roof {
+    int corners[2];
+};
+
+// The roof over the floor `a`, `b` (which share a row, or a column) in the line `line` across,
+// if the four corners lie in two boxes and the roof's corners hold the floor's numbers and more.
+bool roofOver(const Pencil& pencil, int a, int b, int line, bool floorInRow, Roof& roof) {
+    const int pair = pencil.candidates[a];
+    for (int k = 0; k < 2; ++k) {
+        const int corner = k == 0 ? a : b;
+        roof.corners[k] = floorInRow ? line * boardSize + corner % boardSize
+                                     : corner / boardSize * boardSize + line;
+        const int held = pencil.candidates[roof.corners[k]];
+        if ((held & pair) != pair || held == pair) {
+            return false;
+        }
+    }
+    // Two boxes: the lines share a band (a stack), or the floor's corners one, not both.
+    const int floorLine = floorInRow ? a / boardSize : a % boardSize;
+    const bool linesTogether = floorLine / boxSize == line / boxSize;
+    const bool cornersTogether = floorInRow ? a % boardSize / boxSize == b % boardSize / boxSize
+                                            : a / boardSize / boxSize == b / boardSize / boxSize;
+    return linesTogether != cornersTogether;
+}
+
+// Type 2: the roof's one more number is the same.
+bool tryType2(const Pencil& pencil, LadderStep& step, int a, int b, const Roof& roof) {
+    const int pair = pencil.candidates[a];
+    const int more = pencil.candidates[roof.corners[0]] & ~pair;
+    if (!isSingle(more) || (pencil.candidates[roof.corners[1]] & ~pair) != more) {
+        return false;
+    }
+    startStep(step, Technique::uniqueRectangle2);
+    if (!ruleOut(pencil, step, seeingBoth(roof.corners[0], roof.corners[1]), more)) {
+        return false;
+    }
+    step.pattern =
+        RoofedRectangle{{a, b}, {roof.corners[0], roof.corners[1]}, pair, lowestMember(more), -1};
+    for (const int corner : {a, b, roof.corners[0], roof.corners[1]}) {
+        restOnCell(pencil, step, corner);
+    }
+    return true;
+}
+
+// Type 4: in a unit of the roof, one of the floor's numbers can go only in the roof.
+bool tryType4(const Pencil& pencil, LadderStep& step, int a, int b, const Roof& roof) {
+    const int pair = pencil.candidates[a];
+    for (const int u : tables.unitsOfCell[roof.corners[0]]) {
+        const CellSet unit = unitSets[static_cast<std::size_t>(u)];
+        if (!unit.has(roof.corners[1])) {
+            continue;
+        }
+        for (int n = pair; n != 0; n &= n - 1) {
+            const int number = lowestMember(n);
+            const int places = placesIn(pencil, u, number);
+            int roofPlaces = 0;
+            for (const int corner : roof.corners) {
+                for (int k = 0; k < boardSize; ++k) {
+                    roofPlaces |= static_cast<int>(cellOf(u, k) == corner) << k;
+                }
+            }
+            if (places != roofPlaces) {
+                continue;
+            }
+            startStep(step, Technique::uniqueRectangle4);
+            CellSet region;
+            region.add(roof.corners[0]);
+            region.add(roof.corners[1]);
+            if (!ruleOut(pencil, step, region, pair & ~numberBit(number))) {
+                continue;
+            }
+            step.pattern =
+                RoofedRectangle{{a, b}, {roof.corners[0], roof.corners[1]}, pair, number, u};
+            restOnCell(pencil, step, a);
+            restOnCell(pencil, step, b);
+            restOnUnit(step, u, roofPlaces, numberBit(number));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every floor and its roofs, for the type's test.
+template <typename Try> bool findRoofed(const Pencil& pencil, Try tryRoof) {
+    for (int a = 0; a < cellCount; ++a) {
+        if (countOf(pencil.candidates[a]) != 2) {
+            continue;
+        }
+        for (int b = a + 1; b < cellCount; ++b) {
+            const bool inRow = a / boardSize == b / boardSize;
+            if (pencil.candidates[b] != pencil.candidates[a] ||
+                (!inRow && a % boardSize != b % boardSize)) {
+                continue;
+            }
+            const int floorLine = inRow ? a / boardSize : a % boardSize;
+            for (int line = 0; line < boardSize; ++line) {
+                Roof roof{};
+                if (line != floorLine && roofOver(pencil, a, b, line, inRow, roof) &&
+                    tryRoof(a, b, roof)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool findUniqueRectangle2(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
+    return findRoofed(
+        pencil, [&](int a, int b, const Roof& roof) { return tryType2(pencil, step, a, b, roof); });
+}
+
+bool findUniqueRectangle4(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
+    return findRoofed(
+        pencil, [&](int a, int b, const Roof& roof) { return tryType4(pencil, step, a, b, roof); });
+}
+
+// "A1 and A5 can hold only 3 and 7, and with B1 and B5 they make a rectangle in two boxes;", then
+// for type 2 "either B1 or B5 holds 9, or the puzzle would have two solutions, so ...", for type
+// 4 "in row B, 3 can go only in B1 and B5: were 7 in either, the puzzle would have two
+// solutions, so ...".
+void sayRoofedRectangle(const LadderStep& step, const StepWords& words) {
+    const auto& rectangle = std::get<RoofedRectangle>(step.pattern);
+    HintLine line;
+    printCells(line, rectangle.floor, 2);
+    line << " can hold only ";
+    printNumbers(line, rectangle.numbers, " and ");
+    line << ", and with ";
+    printCells(line, rectangle.roof, 2);
+    line << " they make a rectangle in two boxes:";
+    words.lines.take(line.text());
+    HintLine reason;
+    if (rectangle.unit < 0) {
+        reason << "either ";
+        printCell(reason, rectangle.roof[0]);
+        reason << " or ";
+        printCell(reason, rectangle.roof[1]);
+        reason << " holds " << rectangle.number << ", or the puzzle would have two solutions";
+        sayReasoned(words, reason, step);
+        return;
+    }
+    reason << "in ";
+    printUnit(reason, rectangle.unit);
+    reason << ", " << rectangle.number << " can go only in ";
+    printCells(reason, rectangle.roof, 2);
+    reason << ": were " << lowestMember(rectangle.numbers & ~numberBit(rectangle.number))
+           << " in either, the puzzle would have two solutions";
+    sayReasoned(words, reason, step);
 }
 
 // "every empty cell but E5 has two candidates, and E5 has 1, 4 and 7, with 4 three times in

@@ -371,6 +371,42 @@ def check_elimination(cands, text, exact=True):
                 "not a rectangle")
         require(len({(c[0] // 3, c[1] // 3) for c in corners}) == 2, "not two boxes")
         should = [fourth], pair
+    elif technique in ("unique rectangle type 2", "unique rectangle type 4"):
+        m2 = re.match(r"([A-I][1-9]) and ([A-I][1-9]) can hold only (\d) and (\d), and with "
+                      r"([A-I][1-9]) and ([A-I][1-9]) they make a rectangle in two boxes: (.*)$",
+                      why)
+        require(m2, "no unique rectangle shape")
+        g = m2.groups()
+        floor, roof, pair = [cell_named(g[0]), cell_named(g[1])], [cell_named(g[4]),
+                                                                   cell_named(g[5])], {int(g[2]),
+                                                                                       int(g[3])}
+        corners = floor + roof
+        require(len({c[0] for c in corners}) == 2 and len({c[1] for c in corners}) == 2,
+                "not a rectangle")
+        require(len({(c[0] // 3, c[1] // 3) for c in corners}) == 2, "not two boxes")
+        require(floor[0][0] == floor[1][0] or floor[0][1] == floor[1][1], "the floor is no line")
+        require(all(cands[c] == pair for c in floor), "the floor holds more")
+        require(all(pair < cands[c] for c in roof), "the roof does not hold more")
+        if technique.endswith("2"):
+            m3 = re.match(r"either ([A-I][1-9]) or ([A-I][1-9]) holds (\d), or the puzzle would "
+                          r"have two solutions$", g[6])
+            require(m3 and [cell_named(m3.group(1)), cell_named(m3.group(2))] == roof,
+                    "no type 2 shape")
+            z = int(m3.group(3))
+            require(all(cands[c] == pair | {z} for c in roof), "the roof holds other numbers")
+            should = sorted(x for x in cands if x not in roof and z in cands[x] and
+                            all(sees(x, c) for c in roof)), {z}
+        else:
+            m3 = re.match(r"in (row|column|box) (\w), (\d) can go only in ([A-I][1-9]) and "
+                          r"([A-I][1-9]): were (\d) in either, the puzzle would have two "
+                          r"solutions$", g[6])
+            require(m3 and [cell_named(m3.group(4)), cell_named(m3.group(5))] == roof,
+                    "no type 4 shape")
+            n, other = int(m3.group(3)), int(m3.group(6))
+            require({n, other} == pair, "not the floor's numbers")
+            require(set(places(cands, unit_named(m3.group(1), m3.group(2)), n)) == set(roof),
+                    "not the only places")
+            should = roof, {other}
     elif technique == "BUG+1":
         m2 = re.match(r"every empty cell but ([A-I][1-9]) has two candidates, and \1 has "
                       r"([0-9, and]+), with (\d) three times in (row|column|box) (\w): were \1 "
