@@ -4,7 +4,7 @@
 // linked: one of them lacks x, and its N cells then hold its N other numbers. So for any other
 // number z they share, one of the two holds z, and z leaves every cell that sees all their cells
 // that can hold z.
-// Sets of up to three cells (four would find a few more at twice the cost), found unit by unit
+// Sets of up to four cells, found unit by unit
 // (rows, columns, boxes), smaller sets first; the pair with the fewest cells between them, the
 // first found among equals; x and z ascending.
 
@@ -18,10 +18,10 @@ namespace sudoku::ladder {
 
 namespace {
 
-constexpr int largestSet = 3;
-// The most sets looked at: far more than a stalled grid has (a few hundred at most), so that the
-// list fits on the stack; past it, sets are not looked at.
-constexpr int mostSets = 1024;
+constexpr int largestSet = 4;
+// The most sets looked at: more than twice what a stalled grid of the shared puzzles has (186 at
+// most), so that the list fits on the stack; past it, sets are not looked at.
+constexpr int mostSets = 512;
 
 struct AlmostLockedSet {
     CellSet cells;
@@ -71,9 +71,9 @@ void addIfAlmostLocked(const Pencil& pencil, AllSets& all, int unit, int positio
     }
 }
 
-// The sets of a unit's positions with one to three members, fewer members first.
+// The sets of a unit's positions with one to `largestSet` members, fewer members first.
 inline constexpr auto positionSets = [] {
-    std::array<int, 9 + 36 + 84> all{};
+    std::array<int, 9 + 36 + 84 + 126> all{};
     std::size_t count = 0;
     for (int size = 1; size <= largestSet; ++size) {
         for (int positions = 1; positions < 1 << boardSize; ++positions) {
@@ -82,36 +82,26 @@ inline constexpr auto positionSets = [] {
             }
         }
     }
-    return all;
+    return std::pair{all, count};
 }();
 
 // Every almost locked set, fewer cells first, each once: a single cell from its row only, and a
 // box's cells only when they do not lie in one line (those are found in the line).
 void findSets(const Pencil& pencil, AllSets& all) {
-    // For each set of positions, the units whose cells there are all empty (bit u for unit u).
-    int unitsAt[1 << boardSize] = {};
+    int empty[unitCount]; // the positions of each unit's empty cells
     for (int u = 0; u < unitCount; ++u) {
-        int empty = 0;
+        empty[u] = 0;
         for (int k = 0; k < boardSize; ++k) {
-            empty |= static_cast<int>(pencil.candidates[cellOf(u, k)] != 0) << k;
+            empty[u] |= static_cast<int>(pencil.candidates[cellOf(u, k)] != 0) << k;
         }
-        for (int a = empty; a != 0; a &= a - 1) {
-            unitsAt[a & -a] |= static_cast<int>(u < boardSize) << u;
-        }
-        forEachSubset(empty, 2, [&](int positions) {
-            unitsAt[positions] |= 1 << u;
-            return false;
-        });
-        forEachSubset(empty, 3, [&](int positions) {
-            unitsAt[positions] |= 1 << u;
-            return false;
-        });
     }
-    for (const int positions : positionSets) {
+    const auto& [sets, setCount] = positionSets;
+    for (std::size_t i = 0; i < setCount; ++i) {
+        const int positions = sets[i];
         const int size = countOf(positions);
-        for (int us = unitsAt[positions]; us != 0; us &= us - 1) {
-            const int u = lowestMember(us);
-            if (!(u >= 2 * boardSize && (thirdOf(positions) >= 0 || columnOfBox(positions) >= 0))) {
+        for (int u = 0; u < (size == 1 ? boardSize : unitCount); ++u) {
+            if ((positions & ~empty[u]) == 0 &&
+                !(u >= 2 * boardSize && (thirdOf(positions) >= 0 || columnOfBox(positions) >= 0))) {
                 addIfAlmostLocked(pencil, all, u, positions, size);
             }
         }

@@ -43,7 +43,7 @@ struct RungRow {
 };
 
 // The techniques, simplest first, a row each in the order of Technique. ALS-XZ's sets are of
-// one to three cells with one more candidate than cells between them.
+// one to four cells with one more candidate than cells between them.
 constexpr RungRow rungs[] = {
     {Technique::hiddenSingle, Reads::everything, 0, false, "single", nullptr, nullptr},
     {Technique::nakedSingle, Reads::everything, 0, false, "single", nullptr, nullptr},
