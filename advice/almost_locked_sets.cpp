@@ -1,9 +1,12 @@
-// ALS-XZ. An almost locked set is N cells of one unit that can hold only N + 1 numbers between
-// them (a cell with two candidates is one). Two of them that share a number x which they cannot
-// both hold (every cell of one that can hold x sees every cell of the other that can) are
-// linked: one of them lacks x, and its N cells then hold its N other numbers. So for any other
+// ALS-XZ and ALS-XY-wing. An almost locked set is N cells of one unit that can hold only N + 1
+// numbers between them (a cell with two candidates is one). Two of them that share a number x which
+// they cannot both hold (every cell of one that can hold x sees every cell of the other that can)
+// are linked: one of them lacks x, and its N cells then hold its N other numbers. So for any other
 // number z they share, one of the two holds z, and z leaves every cell that sees all their cells
 // that can hold z.
+// The ALS-XY-wing: a set (the pivot) linked so to two others by two different numbers; if one of
+// the two lacks a number z it shares with the other, it holds its link to the pivot, the pivot
+// lacks that and holds its link to the third, the third lacks that and holds z.
 // Sets of up to four cells, found unit by unit
 // (rows, columns, boxes), smaller sets first; the pair with the fewest cells between them, the
 // first found among equals; x and z ascending.
@@ -260,6 +263,216 @@ bool findAlsXz(const Pencil& pencil, LadderStep& step, const Search& /*search*/)
         }
     }
     return fewest <= 2 * largestSet;
+}
+
+namespace {
+
+// The numbers that link two sets that share no cell: every cell of one that can hold such a
+// number sees every cell of the other that can, so they cannot both hold it.
+int restrictedCommon(const AlmostLockedSet& a, const AlmostLockedSet& b) {
+    if (!(a.cells & b.cells).empty()) {
+        return 0;
+    }
+    int linked = 0;
+    for (int xs = a.numbers & b.numbers; xs != 0; xs &= xs - 1) {
+        const int x = lowestMember(xs);
+        if (a.holding[rankIn(a.numbers, x)].within(b.seeing[rankIn(b.numbers, x)])) {
+            linked |= numberBit(x);
+        }
+    }
+    return linked;
+}
+
+// Every pair of linked sets, as each set's partners and the numbers that link them.
+struct SetLinks {
+    static constexpr int most = 4096; // past it, links are not looked at
+    int first[mostSets + 1];          // set i's partners are partner[first[i]..first[i + 1])
+    std::int16_t partner[most];
+    std::int16_t numbers[most];
+    int count = 0;
+};
+
+void findLinks(const AllSets& all, const SetsByFirstHolder& byHolder, SetLinks& links) {
+    // Each pair found once, from its first set, then listed under both.
+    static_assert(SetLinks::most % 2 == 0);
+    std::int16_t pairs[SetLinks::most / 2][3];
+    int pairCount = 0;
+    int degree[mostSets] = {};
+    for (int i = 0; i < all.count; ++i) {
+        Partners partners;
+        findPartners(all, byHolder, i, partners);
+        for (int w = 0; w < Partners::words; ++w) {
+            for (std::uint64_t bits = partners.bits[w]; bits != 0; bits &= bits - 1) {
+                const int j = 64 * w + std::countr_zero(bits);
+                const int linked = restrictedCommon(all.list[i], all.list[j]);
+                if (linked != 0 && pairCount < SetLinks::most / 2) {
+                    pairs[pairCount][0] = static_cast<std::int16_t>(i);
+                    pairs[pairCount][1] = static_cast<std::int16_t>(j);
+                    pairs[pairCount++][2] = static_cast<std::int16_t>(linked);
+                    ++degree[i];
+                    ++degree[j];
+                }
+            }
+        }
+    }
+    links.first[0] = 0;
+    for (int i = 0; i < all.count; ++i) {
+        links.first[i + 1] = links.first[i] + degree[i];
+        degree[i] = links.first[i];
+    }
+    for (int p = 0; p < pairCount; ++p) {
+        for (int side = 0; side < 2; ++side) {
+            const int at = degree[pairs[p][side]]++;
+            links.partner[at] = pairs[p][1 - side];
+            links.numbers[at] = pairs[p][2];
+        }
+    }
+    links.count = 2 * pairCount;
+}
+
+// What keeps x restricted between two sets: a cell of `q` that cannot hold x now must not,
+// unless it sees every cell of `p`; a cell of `p` that cannot must not, unless it sees every cell
+// of `q` that could then hold x.
+void restOnRestricted(const Pencil& pencil, LadderStep& step, const AlmostLockedSet& p,
+                      const AlmostLockedSet& q, int x) {
+    CellSet mayHoldInQ;
+    forEachCell(q.cells, [&](int cell) {
+        if (holds(pencil, cell, x) || p.cells.within(peerSets[static_cast<std::size_t>(cell)])) {
+            mayHoldInQ.add(cell);
+        } else {
+            restOn(step, cell, numberBit(x));
+        }
+    });
+    forEachCell(p.cells, [&](int cell) {
+        if (!holds(pencil, cell, x) &&
+            !mayHoldInQ.within(peerSets[static_cast<std::size_t>(cell)])) {
+            restOn(step, cell, numberBit(x));
+        }
+    });
+}
+
+// What a wing rests on: each set holds none but its numbers; x and y stay restricted; and a
+// cell of the wings that cannot hold z now must not, unless every empty cell ruled out sees it.
+void restOnWing(const Pencil& pencil, LadderStep& step, const AlmostLockedSet& pivot,
+                const AlmostLockedSet& one, const AlmostLockedSet& other, int x, int y, int z) {
+    CellSet ruledOut;
+    forEachCell(step.rulesOut[0].cells, [&](int cell) {
+        if (pencil.candidates[cell] != 0) {
+            ruledOut.add(cell);
+        }
+    });
+    for (const AlmostLockedSet* set : {&pivot, &one, &other}) {
+        forEachCell(set->cells, [&](int cell) {
+            int rests = allNumbers & ~set->numbers;
+            if (set != &pivot && !holds(pencil, cell, z) &&
+                !ruledOut.within(peerSets[static_cast<std::size_t>(cell)])) {
+                rests |= numberBit(z);
+            }
+            restOn(step, cell, rests);
+        });
+    }
+    restOnRestricted(pencil, step, pivot, one, x);
+    restOnRestricted(pencil, step, pivot, other, y);
+}
+
+// The wing of pivot `c` and sets `a` and `b`, linked to it by x and y, if they share another
+// number z that they rule out.
+bool tryWing(const Pencil& pencil, LadderStep& step, const AllSets& all, int c, int a, int x, int b,
+             int y) {
+    const AlmostLockedSet& pivot = all.list[c];
+    const AlmostLockedSet& one = all.list[a];
+    const AlmostLockedSet& other = all.list[b];
+    if (!(one.cells & other.cells).empty()) {
+        return false;
+    }
+    for (int zs = one.numbers & other.numbers & ~numberBit(x) & ~numberBit(y); zs != 0;
+         zs &= zs - 1) {
+        const int z = lowestMember(zs);
+        const CellSet region =
+            (one.seeing[rankIn(one.numbers, z)] & other.seeing[rankIn(other.numbers, z)])
+                .without(one.cells | other.cells | pivot.cells);
+        startStep(step, Technique::alsXyWing);
+        if (!ruleOut(pencil, step, region, numberBit(z))) {
+            continue;
+        }
+        step.pattern = AlsWing{{pivot.cells, one.cells, other.cells},
+                               {pivot.numbers, one.numbers, other.numbers},
+                               {x, y},
+                               z};
+        restOnWing(pencil, step, pivot, one, other, x, y, z);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool findAlsXyWing(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
+    AllSets all;
+    findSets(pencil, all);
+    const SetsByFirstHolder byHolder(all);
+    SetLinks links;
+    findLinks(all, byHolder, links);
+    // The wing with the fewest cells, the first found among equals: pivots in the list's order,
+    // then its partners in theirs, x and y ascending.
+    LadderStep trial;
+    int fewest = 3 * largestSet + 1;
+    for (int c = 0; c < all.count; ++c) {
+        for (int p = links.first[c]; p < links.first[c + 1]; ++p) {
+            for (int q = p + 1; q < links.first[c + 1]; ++q) {
+                const int a = links.partner[p];
+                const int b = links.partner[q];
+                const int size = all.list[c].size + all.list[a].size + all.list[b].size;
+                if (size >= fewest) {
+                    continue;
+                }
+                bool found = false;
+                for (int xs = links.numbers[p]; xs != 0 && !found; xs &= xs - 1) {
+                    for (int ys = links.numbers[q] & ~(xs & -xs); ys != 0 && !found; ys &= ys - 1) {
+                        found = tryWing(pencil, trial, all, c, a, lowestMember(xs), b,
+                                        lowestMember(ys));
+                    }
+                }
+                if (found) {
+                    step = trial;
+                    fewest = size;
+                }
+            }
+        }
+    }
+    return fewest <= 3 * largestSet;
+}
+
+// "B1 and B5 can hold only 3, 4 and 8, E1, E2 and E5 only 3, 5, 7 and 9,", "and H1 only 4 and
+// 9;", which numbers link the first set to the others, then "either way the second set or the
+// third holds 9, so ...".
+void sayAlsXyWing(const LadderStep& step, const StepWords& words) {
+    const auto& wing = std::get<AlsWing>(step.pattern);
+    HintLine sets;
+    printCellSet(sets, wing.sets[0]);
+    sets << " can hold only ";
+    printNumbers(sets, wing.setNumbers[0], " and ");
+    sets << ", ";
+    printCellSet(sets, wing.sets[1]);
+    sets << " only ";
+    printNumbers(sets, wing.setNumbers[1], " and ");
+    sets << ',';
+    words.lines.take(sets.text());
+    HintLine last;
+    last << "  and ";
+    printCellSet(last, wing.sets[2]);
+    last << " only ";
+    printNumbers(last, wing.setNumbers[2], " and ");
+    last << ';';
+    words.lines.take(last.text());
+    HintLine link;
+    link << "  the first set and the second cannot both hold " << wing.restricted[0]
+         << ", nor the first and the third " << wing.restricted[1] << ',';
+    words.lines.take(link.text());
+    words.lines.take("  as their cells with it see each other:");
+    HintLine start;
+    start << "either way the second set or the third holds " << wing.number << ", ";
+    sayEnding(words, start, step);
 }
 
 // "B1, B2 and B5 can hold only 1, 3, 6 and 8, and E1 and E5 only 3, 6 and 8;", then which

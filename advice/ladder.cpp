@@ -82,7 +82,9 @@ constexpr RungRow rungs[] = {
     {Technique::aic, Reads::strongLinks, 0, false, "AIC", findAic, sayChain},
     // A group's places shrink and its links change with any candidate of its number.
     {Technique::groupedAic, Reads::everything, 0, false, "grouped AIC", findGroupedAic, sayChain},
-    {Technique::alsXz, Reads::fewCandidates, 4, false, "ALS-XZ", findAlsXz, sayAlsXz},
+    {Technique::alsXz, Reads::fewCandidates, 5, false, "ALS-XZ", findAlsXz, sayAlsXz},
+    {Technique::alsXyWing, Reads::fewCandidates, 5, false, "ALS-XY-wing", findAlsXyWing,
+     sayAlsXyWing},
     {Technique::contradiction, Reads::everything, 0, false, "contradiction", findContradiction,
      sayContradiction, true},
 };
@@ -103,7 +105,7 @@ constexpr const RungRow& rungOf(Technique technique) {
 }
 
 // The most candidates a cell of a fewCandidates rung's pattern has.
-constexpr int mostFewCandidates = 4;
+constexpr int mostFewCandidates = 5;
 
 // How often what each kind of rung reads has changed during the run.
 struct Changes {

@@ -91,6 +91,9 @@ void sayChain(const LadderStep& step, const StepWords& words);
 // almost_locked_sets.cpp: ALS-XZ.
 bool findAlsXz(const Pencil& pencil, LadderStep& step, const Search& search);
 void sayAlsXz(const LadderStep& step, const StepWords& words);
+// and the ALS-XY-wing: a pivot set linked so to two others, which then share a number z.
+bool findAlsXyWing(const Pencil& pencil, LadderStep& step, const Search& search);
+void sayAlsXyWing(const LadderStep& step, const StepWords& words);
 
 // contradiction.cpp: an assumption that singles lead to a dead end. Given the grid's only
 // solution, the candidates it holds are not followed, as they lead to none.

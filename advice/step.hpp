@@ -45,6 +45,7 @@ enum class Technique {
     aic,
     groupedAic,
     alsXz,
+    alsXyWing,
     contradiction,
 };
 
@@ -227,6 +228,18 @@ struct AlsPair {
     bool operator==(const AlsPair&) const = default;
 };
 
+// ALS-XY-wing: three almost locked sets `sets` of `setNumbers`, the first (the pivot) linked to
+// the second by `restricted[0]` and to the third by `restricted[1]`, numbers neither can share
+// with it: either way the second or the third holds `number`.
+struct AlsWing {
+    CellSet sets[3];
+    int setNumbers[3];
+    int restricted[2];
+    int number;
+
+    bool operator==(const AlsWing&) const = default;
+};
+
 // `cell` holding `number` leads by the singles `singles` to a dead end: `deadCell` with no
 // candidate left, or `deadUnit` with no place for `deadNumber` (the other is -1).
 struct Contradiction {
@@ -243,7 +256,7 @@ struct Contradiction {
 
 using Pattern =
     std::variant<Single, LockedCandidates, Subset, Fish, FinnedFish, Wing, Bug, TwoStrings, WWing,
-                 Rectangle, RoofedRectangle, Chain, AlsPair, Contradiction>;
+                 Rectangle, RoofedRectangle, Chain, AlsPair, AlsWing, Contradiction>;
 
 // A step of the ladder: which technique, the pattern it found, what that rules out and clears,
 // and what it rests on.

@@ -461,6 +461,33 @@ def check_elimination(cands, text, exact=True):
         z_cells = [c for cells, _ in sets for c in cells if z in cands[c]]
         should = sorted(c for c in cands if c not in z_cells and z in cands[c] and
                         all(sees(c, y) for y in z_cells)), {z}
+    elif technique == "ALS-XY-wing":
+        m2 = re.match(r"(" + CELLS + r") can hold only ([0-9, and]+), (" + CELLS + r") only "
+                      r"([0-9, and]+), and (" + CELLS + r") only ([0-9, and]+); the first set and "
+                      r"the second cannot both hold (\d), nor the first and the third (\d), as "
+                      r"their cells with it see each other: either way the second set or the "
+                      r"third holds (\d)$", why)
+        require(m2, "no ALS-XY-wing shape")
+        g = m2.groups()
+        sets = [(cells_in(g[2 * i]), numbers_in(g[2 * i + 1])) for i in range(3)]
+        x, y, z = int(g[6]), int(g[7]), int(g[8])
+        for cells, nums in sets:
+            require(unit_of_cells(cells), "a set's cells share no unit")
+            require(set().union(*(cands[c] for c in cells)) == nums and
+                    len(nums) == len(cells) + 1, "not almost locked")
+        all_cells = [c for cells, _ in sets for c in cells]
+        require(len(set(all_cells)) == len(all_cells), "the sets overlap")
+        (pivot, pn), (one, on), (other, tn) = sets
+
+        def restricted(a, b, n):
+            return all(sees(p, q) for p in a if n in cands[p] for q in b if n in cands[q])
+
+        require(x != y and x in pn & on and y in pn & tn, "the links are not shared numbers")
+        require(restricted(pivot, one, x) and restricted(pivot, other, y), "a link is not restricted")
+        require(z in on & tn and z not in (x, y), "z is not the wings' other number")
+        z_cells = [c for c in one + other if z in cands[c]]
+        should = sorted(c for c in cands if c not in all_cells and z in cands[c] and
+                        all(sees(c, q) for q in z_cells)), {z}
     elif technique == "contradiction":
         m2 = re.match(r"suppose ([A-I][1-9]) held (\d):(.*)$", why)
         cell, number = cell_named(m2.group(1)), int(m2.group(2))
