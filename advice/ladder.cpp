@@ -82,6 +82,7 @@ constexpr RungRow rungs[] = {
     {Technique::aic, Reads::strongLinks, 0, false, "AIC", findAic, sayChain},
     // A group's places shrink and its links change with any candidate of its number.
     {Technique::groupedAic, Reads::everything, 0, false, "grouped AIC", findGroupedAic, sayChain},
+    {Technique::sueDeCoq, Reads::unitCandidates, 0, false, "sue de coq", findSueDeCoq, saySueDeCoq},
     {Technique::alsXz, Reads::fewCandidates, 5, false, "ALS-XZ", findAlsXz, sayAlsXz},
     {Technique::alsXyWing, Reads::fewCandidates, 5, false, "ALS-XY-wing", findAlsXyWing,
      sayAlsXyWing},

@@ -95,6 +95,11 @@ void sayAlsXz(const LadderStep& step, const StepWords& words);
 bool findAlsXyWing(const Pencil& pencil, LadderStep& step, const Search& search);
 void sayAlsXyWing(const LadderStep& step, const StepWords& words);
 
+// sue_de_coq.cpp: where a box meets a line, cells that with a part of each hold as many numbers
+// as they are.
+bool findSueDeCoq(const Pencil& pencil, LadderStep& step, const Search& search);
+void saySueDeCoq(const LadderStep& step, const StepWords& words);
+
 // contradiction.cpp: an assumption that singles lead to a dead end. Given the grid's only
 // solution, the candidates it holds are not followed, as they lead to none.
 bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& search);

@@ -44,6 +44,7 @@ enum class Technique {
     xyChain,
     aic,
     groupedAic,
+    sueDeCoq,
     alsXz,
     alsXyWing,
     contradiction,
@@ -240,6 +241,22 @@ struct AlsWing {
     bool operator==(const AlsWing&) const = default;
 };
 
+// Sue de coq: where `box` meets `line`, `core` can hold only `coreNumbers`; with `lineCells` of
+// the line (only `lineNumbers`) and `boxCells` of the box (only `boxNumbers`, none of the line
+// part's), they have as many cells as numbers.
+struct SueDeCoq {
+    CellSet core;
+    CellSet lineCells;
+    CellSet boxCells;
+    int line;
+    int box;
+    int coreNumbers;
+    int lineNumbers;
+    int boxNumbers;
+
+    bool operator==(const SueDeCoq&) const = default;
+};
+
 // `cell` holding `number` leads by the singles `singles` to a dead end: `deadCell` with no
 // candidate left, or `deadUnit` with no place for `deadNumber` (the other is -1).
 struct Contradiction {
@@ -256,7 +273,7 @@ struct Contradiction {
 
 using Pattern =
     std::variant<Single, LockedCandidates, Subset, Fish, FinnedFish, Wing, Bug, TwoStrings, WWing,
-                 Rectangle, RoofedRectangle, Chain, AlsPair, AlsWing, Contradiction>;
+                 Rectangle, RoofedRectangle, Chain, AlsPair, AlsWing, SueDeCoq, Contradiction>;
 
 // A step of the ladder: which technique, the pattern it found, what that rules out and clears,
 // and what it rests on.

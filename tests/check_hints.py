@@ -253,7 +253,8 @@ def check_elimination(cands, text, exact=True):
     why, cleared, numbers, technique = m.group(1), cells_in(m.group(2)), numbers_in(
         m.group(3)), m.group(6)
     also = (cells_in(m.group(4)), numbers_in(m.group(5))) if m.group(4) else None
-    require(also is None or technique in ("AIC", "grouped AIC"), "a second ruling outside an AIC")
+    require(also is None or technique in ("AIC", "grouped AIC", "sue de coq"),
+            "a second ruling outside an AIC or a sue de coq")
     should = None  # the cells the reasoning clears, and the numbers it clears from them
     if technique in ("pointing", "claiming"):
         kind, name, n, kind2, name2 = re.match(
@@ -488,6 +489,39 @@ def check_elimination(cands, text, exact=True):
         z_cells = [c for c in one + other if z in cands[c]]
         should = sorted(c for c in cands if c not in all_cells and z in cands[c] and
                         all(sees(c, q) for q in z_cells)), {z}
+    elif technique == "sue de coq":
+        m2 = re.match(r"(" + CELLS + r") can hold only ([0-9, and]+); in (row|column) (\w), (" +
+                      CELLS + r") only ([0-9, and]+); in box (\d), (" + CELLS + r") only "
+                      r"([0-9, and]+): these cells hold ([0-9, and]+) once each$", why)
+        require(m2, "no sue de coq shape")
+        g = m2.groups()
+        core, line_part, box_part = cells_in(g[0]), cells_in(g[4]), cells_in(g[7])
+        line, box = unit_named(g[2], g[3]), unit_named("box", g[6])
+        stated = [numbers_in(g[1]), numbers_in(g[5]), numbers_in(g[8])]
+        parts = [core, line_part, box_part]
+        for cells, nums in zip(parts, stated):
+            require(set().union(*(cands[c] for c in cells)) == nums, "a part holds other numbers")
+        require(all(c in line and c in box for c in core) and 2 <= len(core) <= 3, "not a core")
+        require(all(c in line and c not in box for c in line_part), "not the line's part")
+        require(all(c in box and c not in line for c in box_part), "not the box's part")
+        require(not stated[1] & stated[2], "the parts share a number")
+        every = stated[0] | stated[1] | stated[2]
+        require(numbers_in(g[9]) == every and len(every) == len(core + line_part + box_part),
+                "not as many numbers as cells")
+        only_core = every - stated[1] - stated[2]
+        placed = set(core + line_part + box_part)
+        rulings = [(sorted(x for x in line if x not in placed and cands.get(x, set()) &
+                           (stated[1] | only_core)), stated[1] | only_core),
+                   (sorted(x for x in box if x not in placed and cands.get(x, set()) &
+                           (stated[2] | only_core)), stated[2] | only_core)]
+        named = [(cleared, numbers)] + ([also] if also else [])
+        should_rulings = [(cells, set().union(*(cands[x] & nums for x in cells)))
+                          for cells, nums in rulings if cells]
+        if not exact:
+            return should_rulings
+        require([(sorted(c), n) for c, n in named] == should_rulings,
+                f"clears {named}, should {should_rulings}")
+        return named
     elif technique == "contradiction":
         m2 = re.match(r"suppose ([A-I][1-9]) held (\d):(.*)$", why)
         cell, number = cell_named(m2.group(1)), int(m2.group(2))
