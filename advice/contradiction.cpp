@@ -393,7 +393,7 @@ void findHeld(const Pencil& pencil, int (&held)[unitCount]) {
 
 } // namespace
 
-bool contradictionOf(const Pencil& pencil, int cell, int number, LadderStep& step) {
+bool contradictionOf(const Pencil& pencil, int cell, int number, LadderStep& step, bool whole) {
     int held[unitCount];
     findHeld(pencil, held);
     const Holders holders(pencil);
@@ -402,9 +402,11 @@ bool contradictionOf(const Pencil& pencil, int cell, int number, LadderStep& ste
         FollowEnd::deadEnd) {
         return false;
     }
-    auto& contradiction = std::get<Contradiction>(step.pattern);
-    dropUnneededSingles(pencil, contradiction);
-    restOnSingles(step, contradiction);
+    if (whole) {
+        auto& contradiction = std::get<Contradiction>(step.pattern);
+        dropUnneededSingles(pencil, contradiction);
+        restOnSingles(step, contradiction);
+    }
     return true;
 }
 

@@ -338,12 +338,15 @@ struct ProofTarget {
     int unit;
     int number;
     int estimate;
+    int order; // cells first, then units and numbers
 };
 
 // The target's contradictions, one after another on what the ones before left, added to the
-// run until a single follows; the lines they take, or -1 when one has no dead end.
+// run until a single follows; about how many lines they take (each contradiction's assumption,
+// the singles of its trace, its dead end and ending), or -1 when one has no dead end. Only
+// `whole` contradictions drop the singles their dead ends do without and say what they rest on.
 int proveTarget(Pencil& pencil, const Grid& solution, const ProofTarget& target, LadderRun& run,
-                Removals& removals, Changes& changes) {
+                Removals& removals, Changes& changes, bool whole) {
     Candidate wrong[boardSize];
     const int count =
         wrongAssumptions(pencil, solution, target.cell, target.unit, target.number, wrong);
@@ -351,12 +354,10 @@ int proveTarget(Pencil& pencil, const Grid& solution, const ProofTarget& target,
     for (int i = 0; i < count && !run.placed; ++i) {
         LadderStep& step = run.steps[run.stepCount];
         if (run.stepCount == LadderRun::maxEliminations ||
-            !contradictionOf(pencil, wrong[i].cell, wrong[i].number, step)) {
+            !contradictionOf(pencil, wrong[i].cell, wrong[i].number, step, whole)) {
             return -1;
         }
-        LineCounter counter;
-        sayElimination(step, counter);
-        lines += counter.count();
+        lines += std::get<Contradiction>(step.pattern).length + 3;
         const Changed changed = applyStep(pencil, step, run.stepCount, removals, changes);
         ++run.stepCount;
         if (findSingle(pencil, run.steps[run.stepCount], changed)) {
@@ -392,7 +393,8 @@ bool proveFrom(Pencil& pencil, const Grid& solution, LadderRun& run, Removals& r
                 std::min(+ProofTarget::none, estimate + lines[wrong[i].cell][wrong[i].number]);
         }
         if (estimate < ProofTarget::none) {
-            targets[targetCount++] = {cell, unit, number, estimate};
+            targets[targetCount] = {cell, unit, number, estimate, targetCount};
+            ++targetCount;
         }
     };
     for (int c = 0; c < cellCount; ++c) {
@@ -410,9 +412,9 @@ bool proveFrom(Pencil& pencil, const Grid& solution, LadderRun& run, Removals& r
     // The few that look shortest are each proved, and the shortest proof kept (the first among
     // equals): taken one after another, a contradiction may rest on one before it and be
     // shorter than it looked.
-    std::stable_sort(
-        targets, targets + targetCount,
-        [](const ProofTarget& a, const ProofTarget& b) { return a.estimate < b.estimate; });
+    std::sort(targets, targets + targetCount, [](const ProofTarget& a, const ProofTarget& b) {
+        return a.estimate != b.estimate ? a.estimate < b.estimate : a.order < b.order;
+    });
     const Pencil before = pencil;
     const Removals removedBefore = removals;
     const Changes changesBefore = changes;
@@ -427,14 +429,15 @@ bool proveFrom(Pencil& pencil, const Grid& solution, LadderRun& run, Removals& r
     int best = -1;
     int bestLines = ProofTarget::none;
     for (int t = 0; t < std::min(targetCount, ProofTarget::triedMost); ++t) {
-        const int taken = proveTarget(pencil, solution, targets[t], run, removals, changes);
+        const int taken = proveTarget(pencil, solution, targets[t], run, removals, changes, false);
         if (taken >= 0 && taken < bestLines) {
             best = t;
             bestLines = taken;
         }
         restore();
     }
-    return best >= 0 && proveTarget(pencil, solution, targets[best], run, removals, changes) >= 0;
+    return best >= 0 &&
+           proveTarget(pencil, solution, targets[best], run, removals, changes, true) >= 0;
 }
 
 } // namespace

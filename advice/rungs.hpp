@@ -107,8 +107,10 @@ bool findContradiction(const Pencil& pencil, LadderStep& step, const Search& sea
 // turn and end in its dead end: what it rests on, read as someone following its lines would.
 bool deadEndFollows(const Pencil& pencil, const Contradiction& contradiction);
 // The contradiction of one assumption, the cell holding the number, if singles lead it to a dead
-// end within as many as the search follows.
-bool contradictionOf(const Pencil& pencil, int cell, int number, LadderStep& step);
+// end within as many as the search follows. Without `whole`, its trace keeps singles the dead
+// end may do without, and it rests on nothing yet: enough to know what it rules out and about
+// how long it is.
+bool contradictionOf(const Pencil& pencil, int cell, int number, LadderStep& step, bool whole);
 // For each candidate the solution does not hold, how many singles its assumption's trace keeps
 // before its dead end (before any is dropped), or -1 for none within as many as are followed.
 void measureDeadEnds(const Pencil& pencil, const Grid& solution,
