@@ -86,7 +86,9 @@ def follow_singles(cands, cell, number, links, end):
         if why == "its only candidate":
             require(world[at] == {n}, f"{at} has more than {n}")
         else:
-            kind, name = re.match(r"the only place for \d in (row|column|box) (\w)", why).groups()
+            k, kind, name = re.match(r"the only place for (\d) in (row|column|box) (\w)$",
+                                     why).groups()
+            require(int(k) == n, f"the reason names {k}, not {n}")
             unit = unit_named(kind, name)
             require(places(world, unit, n) == [at], f"{n} has more places in {kind} {name}")
         fill(at, n)
@@ -266,7 +268,8 @@ def check_elimination(cands, text, exact=True):
     elif technique in ("naked pair", "naked triple"):
         cells_text, nums = why.split(" can hold only ")
         cells, nums = cells_in(cells_text), numbers_in(nums)
-        require(len(cells) == len(nums) == (2 if technique == "naked pair" else 3), "size")
+        require(len(set(cells)) == len(cells) == len(nums) == (2 if technique == "naked pair"
+                                                                else 3), "size")
         require(all(cands[x] <= nums for x in cells), "a cell holds more")
         common = unit_of_cells(cells)
         require(common, "no common unit")
@@ -276,8 +279,10 @@ def check_elimination(cands, text, exact=True):
         kind, name, nums, cells_text = re.match(
             r"in (row|column|box) (\w), ([0-9, and]+) can go only in (.*)$", why).groups()
         unit, nums, cells = unit_named(kind, name), numbers_in(nums), cells_in(cells_text)
-        require(len(cells) == len(nums), "size")
-        require(all(set(places(cands, unit, n)) <= set(cells) for n in nums), "more places")
+        require(len(cells) == len(nums) == len(set(cells)), "size")
+        require(all(x in unit for x in cells), "the cells are not in the unit")
+        require(all(places(cands, unit, n) and set(places(cands, unit, n)) <= set(cells)
+                    for n in nums), "more places, or none")
         should = [x for x in cells if cands[x] - nums], set().union(*(cands[x] - nums
                                                                          for x in cells))
     elif technique in ("X-wing", "swordfish"):
@@ -287,7 +292,9 @@ def check_elimination(cands, text, exact=True):
         n = int(n)
         base = [unit_named(kind[:-1], b) for b in re.findall(r"[A-I1-9]", bases)]
         cover = [unit_named(kind2[:-1], c) for c in re.findall(r"[A-I1-9]", covers)]
-        require(len(base) == len(cover), "size")
+        require(len(base) == len(cover) and kind != kind2, "size")
+        require(len({tuple(u) for u in base}) == len(base) and
+                len({tuple(u) for u in cover}) == len(cover), "a line repeats")
         covered = {x for u in cover for x in u}
         in_base = {x for u in base for x in u}
         require(all(set(places(cands, u, n)) <= covered for u in base), "places leave")
@@ -305,6 +312,8 @@ def check_elimination(cands, text, exact=True):
         cover = [unit_named(g[3][:-1], c) for c in re.findall(r"[A-I1-9]", g[4])]
         size = 2 if g[9] == "X-wing" else 3
         require(len(base) == len(cover) == size, "size")
+        require(len({tuple(u) for u in base}) == size and len({tuple(u) for u in cover}) == size,
+                "a line repeats")
         fins, box = cells_in(g[5]), unit_named("box", g[6])
         require(cells_in(g[7]) == fins and int(g[8]) == n, "the fins are named twice alike")
         covered = {x for u in cover for x in u}
@@ -366,6 +375,9 @@ def check_elimination(cands, text, exact=True):
         g = m2.groups()
         three, fourth, pair = [cell_named(c) for c in g[:3]], cell_named(g[5]), {int(g[3]),
                                                                                 int(g[4])}
+        require(cell_named(g[6]) == fourth and {int(g[7]), int(g[8])} == pair,
+                "the ending names another cell or other numbers")
+        require(len(set(three)) == 3 and fourth not in three, "the corners repeat")
         corners = three + [fourth]
         require(all(cands[c] == pair for c in three) and pair < cands[fourth], "not the pair")
         require(len({c[0] for c in corners}) == 2 and len({c[1] for c in corners}) == 2,
@@ -382,6 +394,7 @@ def check_elimination(cands, text, exact=True):
                                                                    cell_named(g[5])], {int(g[2]),
                                                                                        int(g[3])}
         corners = floor + roof
+        require(len(set(corners)) == 4, "the corners repeat")
         require(len({c[0] for c in corners}) == 2 and len({c[1] for c in corners}) == 2,
                 "not a rectangle")
         require(len({(c[0] // 3, c[1] // 3) for c in corners}) == 2, "not two boxes")
@@ -415,6 +428,9 @@ def check_elimination(cands, text, exact=True):
         require(m2, "no BUG+1 shape")
         cell, z = cell_named(m2.group(1)), int(m2.group(3))
         require(cands[cell] == numbers_in(m2.group(2)) and len(cands[cell]) == 3, "not three")
+        require(int(m2.group(6)) == z, "the ending names another number")
+        unit = unit_named(m2.group(4), m2.group(5))
+        require(cell in unit and len(places(cands, unit, z)) == 3, f"{z} is not three times there")
         require(all(len(v) == 2 for x, v in cands.items() if x != cell), "a cell has more")
         grave = {k: (v - {z} if k == cell else v) for k, v in cands.items()}
         require(all(len(places(grave, u, n)) in (0, 2) for u in UNITS for n in range(1, 10)),
@@ -442,7 +458,7 @@ def check_elimination(cands, text, exact=True):
         require(also is None, "a second ruling for ends that do not see each other")
         if not exact:
             return [chain_clears(cands, start, end)]
-        should = cleared, numbers
+        should = chain_clears(cands, start, end)
     elif technique == "ALS-XZ":
         m2 = re.match(r"(" + CELLS + r") can hold only ([0-9, and]+), and (" + CELLS + r") only "
                       r"([0-9, and]+); (\d) can be in only one of the two sets, as their cells with "
@@ -452,7 +468,8 @@ def check_elimination(cands, text, exact=True):
                 (cells_in(m2.group(3)), numbers_in(m2.group(4)))]
         x, z = int(m2.group(5)), int(m2.group(6))
         for cells, nums in sets:
-            require(unit_of_cells(cells), "a set's cells share no unit")
+            require(unit_of_cells(cells) and len(set(cells)) == len(cells),
+                    "a set's cells share no unit, or repeat")
             require(set().union(*(cands[c] for c in cells)) == nums and
                     len(nums) == len(cells) + 1, "not almost locked")
             require({x, z} <= nums and x != z, "the numbers are not in both")
@@ -499,6 +516,8 @@ def check_elimination(cands, text, exact=True):
         line, box = unit_named(g[2], g[3]), unit_named("box", g[6])
         stated = [numbers_in(g[1]), numbers_in(g[5]), numbers_in(g[8])]
         parts = [core, line_part, box_part]
+        require(len(set(core + line_part + box_part)) == len(core + line_part + box_part),
+                "a cell repeats")
         for cells, nums in zip(parts, stated):
             require(set().union(*(cands[c] for c in cells)) == nums, "a part holds other numbers")
         require(all(c in line and c in box for c in core) and 2 <= len(core) <= 3, "not a core")
@@ -684,4 +703,5 @@ def check_program(program, files):
     return unneeded
 
 
-main()
+if __name__ == "__main__":
+    main()
