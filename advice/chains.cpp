@@ -271,7 +271,7 @@ class ChainSearch {
     }
 
     // The cells that see every cell of a node, none of its own: a group's box and line.
-    [[nodiscard]] CellSet seeingAll(int node) const {
+    [[nodiscard]] static CellSet seeingAll(int node) {
         if (!isGroup(node)) {
             return peerSets[static_cast<std::size_t>(cellOfNode(node))];
         }
@@ -355,50 +355,60 @@ class ChainSearch {
         }
     }
 
-    void findStrongLinks() {
-        std::memset(links_.count, 0,
-                    sizeof links_.count[0] * (rule_.grouped ? nodeCount : cellNodes));
-        for (int cell = 0; cell < cellCount; ++cell) {
-            const int numbers = pencil_.candidates[cell];
-            for (int n = numbers; n != 0; n &= n - 1) {
-                const int number = lowestMember(n);
-                const int node = nodeOf(cell, number);
-                if (countOf(numbers) == 2) {
-                    addStrongLink(node, nodeOf(cell, lowestMember(numbers & ~(1 << number))), -1);
-                }
-                if (rule_.onlyCells) {
-                    continue;
-                }
-                for (int k = 0; k < 3; ++k) {
-                    const int u = tables.unitsOfCell[cell][k];
-                    const int others =
-                        placesIn(pencil_, u, number) & ~(1 << tables.positionInUnit[cell][k]);
-                    if (countOf(others) == 1) {
-                        addStrongLink(node, nodeOf(cellOf(u, lowestMember(others)), number), u);
-                    } else if (rule_.grouped && countOf(others) > 1) {
-                        const int group = groupOfPlaces(u, others, number);
-                        if (group >= 0 && !cellsOf(group).has(cell)) {
-                            addStrongLink(node, group, u);
-                        }
-                    }
+    // A candidate's strong links: its cell's other candidate, when it has two, and the number's
+    // other place (or group of places) in each of its units.
+    void findCandidateLinks(int cell, int number) {
+        const int numbers = pencil_.candidates[cell];
+        const int node = nodeOf(cell, number);
+        if (countOf(numbers) == 2) {
+            addStrongLink(node, nodeOf(cell, lowestMember(numbers & ~(1 << number))), -1);
+        }
+        if (rule_.onlyCells) {
+            return;
+        }
+        for (int k = 0; k < 3; ++k) {
+            const int u = tables.unitsOfCell[cell][k];
+            const int others =
+                placesIn(pencil_, u, number) & ~(1 << tables.positionInUnit[cell][k]);
+            if (countOf(others) == 1) {
+                addStrongLink(node, nodeOf(cellOf(u, lowestMember(others)), number), u);
+            } else if (rule_.grouped && countOf(others) > 1) {
+                const int group = groupOfPlaces(u, others, number);
+                if (group >= 0 && !cellsOf(group).has(cell)) {
+                    addStrongLink(node, group, u);
                 }
             }
         }
-        if (!rule_.grouped) {
-            return;
-        }
+    }
+
+    // Every group's strong links, in its box and along its line.
+    void findGroupLinks() {
         for (int s = 0; s < segmentCount; ++s) {
             const int segmentUnits[3] = {segments.box[s], segments.line[s], 0};
             for (int number = 1; number <= boardSize; ++number) {
                 const int node = groupNodeOf(s, number);
                 const CellSet cells = cellsOf(node);
-                if (!cells.empty() && !isSingleCellSet(cells)) {
-                    findUnitLinks(node, segmentUnits, 2);
-                    if (links_.count[node] != 0) {
-                        linkedGroups_[number] |= std::uint64_t{1} << s;
-                    }
+                if (cells.empty() || isSingleCellSet(cells)) {
+                    continue;
+                }
+                findUnitLinks(node, segmentUnits, 2);
+                if (links_.count[node] != 0) {
+                    linkedGroups_[number] |= std::uint64_t{1} << s;
                 }
             }
+        }
+    }
+
+    void findStrongLinks() {
+        std::memset(links_.count, 0,
+                    sizeof links_.count[0] * (rule_.grouped ? nodeCount : cellNodes));
+        for (int cell = 0; cell < cellCount; ++cell) {
+            for (int n = pencil_.candidates[cell]; n != 0; n &= n - 1) {
+                findCandidateLinks(cell, lowestMember(n));
+            }
+        }
+        if (rule_.grouped) {
+            findGroupLinks();
         }
     }
 
@@ -424,33 +434,9 @@ class ChainSearch {
             int nextSize = 0;
             for (int f = 0; f < frontierSize; ++f) {
                 const int from = frontier[f];
-                const int number = numberOfNode(from);
-                const auto follow = [&](int denied) {
-                    return extend(denied, from, start, level, last, step, next, nextSize);
-                };
-                // Weak links to nodes with a strong link: the cell's other candidates, then the
-                // number in the cells that see the node, then in the groups that do.
-                if (!isGroup(from) && !rule_.onlyCells) {
-                    const int cell = cellOfNode(from);
-                    for (int n = pencil_.candidates[cell] & ~numberBit(number); n != 0;
-                         n &= n - 1) {
-                        if (follow(nodeOf(cell, lowestMember(n)))) {
-                            return level;
-                        }
-                    }
-                }
-                const CellSet seeing = rule_.grouped
-                                           ? seeingAll(from)
-                                           : peerSets[static_cast<std::size_t>(cellOfNode(from))];
-                bool ended = false;
-                forEachCell(seeing & linked_[number],
-                            [&](int peer) { ended = ended || follow(nodeOf(peer, number)); });
-                for (std::uint64_t gs = rule_.grouped ? linkedGroups_[number] : 0;
-                     gs != 0 && !ended; gs &= gs - 1) {
-                    const int group = groupNodeOf(std::countr_zero(gs), number);
-                    ended = cellsOf(group).within(seeing) && follow(group);
-                }
-                if (ended) {
+                if (followWeakLinks(from, [&](int denied) {
+                        return extend(denied, from, start, level, last, step, next, nextSize);
+                    })) {
                     return level;
                 }
             }
@@ -458,6 +444,32 @@ class ChainSearch {
             frontierSize = nextSize;
         }
         return 0;
+    }
+
+    // Calls `follow(denied)` for each node with a strong link weakly linked to true `from`: the
+    // cell's other candidates, then the number in the cells that see the node, then in the
+    // groups that do; true as soon as one does.
+    template <typename Follow> bool followWeakLinks(int from, Follow follow) {
+        const int number = numberOfNode(from);
+        if (!isGroup(from) && !rule_.onlyCells) {
+            const int cell = cellOfNode(from);
+            for (int n = pencil_.candidates[cell] & ~numberBit(number); n != 0; n &= n - 1) {
+                if (follow(nodeOf(cell, lowestMember(n)))) {
+                    return true;
+                }
+            }
+        }
+        const CellSet seeing =
+            rule_.grouped ? seeingAll(from) : peerSets[static_cast<std::size_t>(cellOfNode(from))];
+        bool ended = false;
+        forEachCell(seeing & linked_[number],
+                    [&](int peer) { ended = ended || follow(nodeOf(peer, number)); });
+        for (std::uint64_t gs = rule_.grouped ? linkedGroups_[number] : 0; gs != 0 && !ended;
+             gs &= gs - 1) {
+            const int group = groupNodeOf(std::countr_zero(gs), number);
+            ended = cellsOf(group).within(seeing) && follow(group);
+        }
+        return ended;
     }
 
     // Marks `node` as reached true from `denied` (the weak link's node, or the start).

@@ -182,40 +182,47 @@ bool tryBaseLines(const Pencil& pencil, LadderStep& step, int number, int first,
     return false;
 }
 
-// Finned fish of `size` base lines; a pair of lines whose places could not be part of one is
-// not looked at further.
+// The finned fish of `size` base lines of a number, rows (`first` 0) or columns; a pair of lines
+// whose places could not be part of one is not looked at further.
+bool findFinnedFishOf(const Pencil& pencil, LadderStep& step, int size, int number, int first) {
+    int places[boardSize];
+    int pool = 0;
+    for (int line = 0; line < boardSize; ++line) {
+        places[line] = placesIn(pencil, first + line, number);
+        const int count = countOf(places[line]);
+        pool |= static_cast<int>(count >= 2 && count <= size + 3) << line;
+    }
+    for (int a = pool; a != 0; a &= a - 1) {
+        for (int b = a & (a - 1); b != 0; b &= b - 1) {
+            const int pair = (a & -a) | (b & -b);
+            const int two = places[lowestMember(a)] | places[lowestMember(b)];
+            if (!mayBeFinned(two, size)) {
+                continue;
+            }
+            if (size == 2) {
+                if (tryBaseLines(pencil, step, number, first, pair, two, 2)) {
+                    return true;
+                }
+                continue;
+            }
+            for (int c = b & (b - 1); c != 0; c &= c - 1) {
+                const int three = two | places[lowestMember(c)];
+                if (mayBeFinned(three, 3) &&
+                    tryBaseLines(pencil, step, number, first, pair | (c & -c), three, 3)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// Finned fish of `size` base lines: numbers ascending, rows as base lines before columns.
 bool findFinnedFish(const Pencil& pencil, LadderStep& step, int size, int numbers) {
     for (int n = numbers; n != 0; n &= n - 1) {
-        const int number = lowestMember(n);
-        for (const int first : {0, boardSize}) { // base lines: rows, then columns
-            int places[boardSize];
-            int pool = 0;
-            for (int line = 0; line < boardSize; ++line) {
-                places[line] = placesIn(pencil, first + line, number);
-                const int count = countOf(places[line]);
-                pool |= static_cast<int>(count >= 2 && count <= size + 3) << line;
-            }
-            for (int a = pool; a != 0; a &= a - 1) {
-                for (int b = a & (a - 1); b != 0; b &= b - 1) {
-                    const int pair = (a & -a) | (b & -b);
-                    const int two = places[lowestMember(a)] | places[lowestMember(b)];
-                    if (!mayBeFinned(two, size)) {
-                        continue;
-                    }
-                    if (size == 2) {
-                        if (tryBaseLines(pencil, step, number, first, pair, two, 2)) {
-                            return true;
-                        }
-                        continue;
-                    }
-                    for (int c = b & (b - 1); c != 0; c &= c - 1) {
-                        const int three = two | places[lowestMember(c)];
-                        if (mayBeFinned(three, 3) &&
-                            tryBaseLines(pencil, step, number, first, pair | (c & -c), three, 3)) {
-                            return true;
-                        }
-                    }
-                }
+        for (const int first : {0, boardSize}) {
+            if (findFinnedFishOf(pencil, step, size, lowestMember(n), first)) {
+                return true;
             }
         }
     }

@@ -35,59 +35,63 @@ struct RungRow {
     Reads reads;
     int most;              // for fewCandidates
     bool needsOneSolution; // rests on the grid having only one solution
+    // Given the grid's solution, the ladder proves a placement at once instead (provePlacement).
+    bool givesWayToProof;
     std::string_view name;
     Rung find;
     Words say;
-    // Given the grid's solution, the ladder proves a placement at once instead (provePlacement).
-    bool givesWayToProof = false;
 };
 
 // The techniques, simplest first, a row each in the order of Technique. ALS-XZ's sets are of
 // one to four cells with one more candidate than cells between them.
 constexpr RungRow rungs[] = {
-    {Technique::hiddenSingle, Reads::everything, 0, false, "single", nullptr, nullptr},
-    {Technique::nakedSingle, Reads::everything, 0, false, "single", nullptr, nullptr},
-    {Technique::pointing, Reads::numberPlaces, 0, false, "pointing", findPointing,
+    {Technique::hiddenSingle, Reads::everything, 0, false, false, "single", nullptr, nullptr},
+    {Technique::nakedSingle, Reads::everything, 0, false, false, "single", nullptr, nullptr},
+    {Technique::pointing, Reads::numberPlaces, 0, false, false, "pointing", findPointing,
      sayLockedCandidates},
-    {Technique::claiming, Reads::numberPlaces, 0, false, "claiming", findClaiming,
+    {Technique::claiming, Reads::numberPlaces, 0, false, false, "claiming", findClaiming,
      sayLockedCandidates},
-    {Technique::nakedPair, Reads::unitCandidates, 0, false, "naked pair", findNakedPair,
+    {Technique::nakedPair, Reads::unitCandidates, 0, false, false, "naked pair", findNakedPair,
      sayNakedSubset},
-    {Technique::nakedTriple, Reads::unitCandidates, 0, false, "naked triple", findNakedTriple,
-     sayNakedSubset},
-    {Technique::hiddenPair, Reads::unitCandidates, 0, false, "hidden pair", findHiddenPair,
+    {Technique::nakedTriple, Reads::unitCandidates, 0, false, false, "naked triple",
+     findNakedTriple, sayNakedSubset},
+    {Technique::hiddenPair, Reads::unitCandidates, 0, false, false, "hidden pair", findHiddenPair,
      sayHiddenSubset},
-    {Technique::hiddenTriple, Reads::unitCandidates, 0, false, "hidden triple", findHiddenTriple,
-     sayHiddenSubset},
-    {Technique::xWing, Reads::numberPlaces, 0, false, "X-wing", findXWing, sayFish},
-    {Technique::swordfish, Reads::numberPlaces, 0, false, "swordfish", findSwordfish, sayFish},
-    {Technique::xyWing, Reads::fewCandidates, 2, false, "XY-wing", findXyWing, sayWing},
-    {Technique::xyzWing, Reads::fewCandidates, 3, false, "XYZ-wing", findXyzWing, sayWing},
-    {Technique::bug, Reads::everything, 0, true, "BUG+1", findBug, sayBug},
-    {Technique::skyscraper, Reads::numberPlaces, 0, false, "skyscraper", findSkyscraper,
+    {Technique::hiddenTriple, Reads::unitCandidates, 0, false, false, "hidden triple",
+     findHiddenTriple, sayHiddenSubset},
+    {Technique::xWing, Reads::numberPlaces, 0, false, false, "X-wing", findXWing, sayFish},
+    {Technique::swordfish, Reads::numberPlaces, 0, false, false, "swordfish", findSwordfish,
+     sayFish},
+    {Technique::xyWing, Reads::fewCandidates, 2, false, false, "XY-wing", findXyWing, sayWing},
+    {Technique::xyzWing, Reads::fewCandidates, 3, false, false, "XYZ-wing", findXyzWing, sayWing},
+    {Technique::bug, Reads::everything, 0, true, false, "BUG+1", findBug, sayBug},
+    {Technique::skyscraper, Reads::numberPlaces, 0, false, false, "skyscraper", findSkyscraper,
      sayTwoStrings},
-    {Technique::kite, Reads::numberPlaces, 0, false, "2-string kite", findKite, sayTwoStrings},
-    {Technique::wWing, Reads::strongLinks, 0, false, "W-wing", findWWing, sayWWing},
-    {Technique::finnedXWing, Reads::numberPlaces, 0, false, "finned X-wing", findFinnedXWing,
+    {Technique::kite, Reads::numberPlaces, 0, false, false, "2-string kite", findKite,
+     sayTwoStrings},
+    {Technique::wWing, Reads::strongLinks, 0, false, false, "W-wing", findWWing, sayWWing},
+    {Technique::finnedXWing, Reads::numberPlaces, 0, false, false, "finned X-wing", findFinnedXWing,
      sayFinnedFish},
-    {Technique::finnedSwordfish, Reads::numberPlaces, 0, false, "finned swordfish",
+    {Technique::finnedSwordfish, Reads::numberPlaces, 0, false, false, "finned swordfish",
      findFinnedSwordfish, sayFinnedFish},
-    {Technique::uniqueRectangle, Reads::fewCandidates, 2, true, "unique rectangle",
+    {Technique::uniqueRectangle, Reads::fewCandidates, 2, true, false, "unique rectangle",
      findUniqueRectangle, sayUniqueRectangle},
-    {Technique::uniqueRectangle2, Reads::everything, 0, true, "unique rectangle type 2",
+    {Technique::uniqueRectangle2, Reads::everything, 0, true, false, "unique rectangle type 2",
      findUniqueRectangle2, sayRoofedRectangle},
-    {Technique::uniqueRectangle4, Reads::everything, 0, true, "unique rectangle type 4",
+    {Technique::uniqueRectangle4, Reads::everything, 0, true, false, "unique rectangle type 4",
      findUniqueRectangle4, sayRoofedRectangle},
-    {Technique::xyChain, Reads::fewCandidates, 2, false, "XY-chain", findXyChain, sayChain},
-    {Technique::aic, Reads::strongLinks, 0, false, "AIC", findAic, sayChain},
+    {Technique::xyChain, Reads::fewCandidates, 2, false, false, "XY-chain", findXyChain, sayChain},
+    {Technique::aic, Reads::strongLinks, 0, false, false, "AIC", findAic, sayChain},
     // A group's places shrink and its links change with any candidate of its number.
-    {Technique::groupedAic, Reads::everything, 0, false, "grouped AIC", findGroupedAic, sayChain},
-    {Technique::sueDeCoq, Reads::unitCandidates, 0, false, "sue de coq", findSueDeCoq, saySueDeCoq},
-    {Technique::alsXz, Reads::fewCandidates, 5, false, "ALS-XZ", findAlsXz, sayAlsXz},
-    {Technique::alsXyWing, Reads::fewCandidates, 5, false, "ALS-XY-wing", findAlsXyWing,
+    {Technique::groupedAic, Reads::everything, 0, false, false, "grouped AIC", findGroupedAic,
+     sayChain},
+    {Technique::sueDeCoq, Reads::unitCandidates, 0, false, false, "sue de coq", findSueDeCoq,
+     saySueDeCoq},
+    {Technique::alsXz, Reads::fewCandidates, 5, false, false, "ALS-XZ", findAlsXz, sayAlsXz},
+    {Technique::alsXyWing, Reads::fewCandidates, 5, false, false, "ALS-XY-wing", findAlsXyWing,
      sayAlsXyWing},
-    {Technique::contradiction, Reads::everything, 0, false, "contradiction", findContradiction,
-     sayContradiction, true},
+    {Technique::contradiction, Reads::everything, 0, false, true, "contradiction",
+     findContradiction, sayContradiction},
 };
 constexpr int rungCount = sizeof rungs / sizeof rungs[0];
 
@@ -370,10 +374,12 @@ int proveTarget(Pencil& pencil, const Grid& solution, const ProofTarget& target,
 
 // Proves a placement at once from where the run is: the target whose contradictions take the
 // fewest lines, of the few that look shortest (see provePlacement).
-bool proveFrom(Pencil& pencil, const Grid& solution, LadderRun& run, Removals& removals,
-               Changes& changes) {
-    // Each wrong candidate's contradiction, alone on these pencil marks: about how many lines it
-    // takes (its assumption, singles, dead end and ending; some singles may be dropped).
+// Every cell, and every unit and number, whose wrong candidates all end in a contradiction,
+// with about how many lines those take, each followed alone on these pencil marks (its
+// assumption, singles, dead end and ending; some singles may be dropped), in order: cells, then
+// units and numbers. Returns how many.
+int listTargets(const Pencil& pencil, const Grid& solution,
+                ProofTarget (&targets)[cellCount + unitCount * boardSize]) {
     int lines[cellCount][boardSize + 1];
     measureDeadEnds(pencil, solution, lines);
     for (auto& cell : lines) {
@@ -381,8 +387,6 @@ bool proveFrom(Pencil& pencil, const Grid& solution, LadderRun& run, Removals& r
             taken = taken < 0 ? ProofTarget::none : taken + 3;
         }
     }
-    // Every cell, and every unit and number, with what its contradictions take so, in order.
-    ProofTarget targets[cellCount + unitCount * boardSize];
     int targetCount = 0;
     Candidate wrong[boardSize];
     const auto consider = [&](int cell, int unit, int number) {
@@ -409,6 +413,13 @@ bool proveFrom(Pencil& pencil, const Grid& solution, LadderRun& run, Removals& r
             }
         }
     }
+    return targetCount;
+}
+
+bool proveFrom(Pencil& pencil, const Grid& solution, LadderRun& run, Removals& removals,
+               Changes& changes) {
+    ProofTarget targets[cellCount + unitCount * boardSize];
+    const int targetCount = listTargets(pencil, solution, targets);
     // The few that look shortest are each proved, and the shortest proof kept (the first among
     // equals): taken one after another, a contradiction may rest on one before it and be
     // shorter than it looked.
