@@ -80,6 +80,8 @@ constexpr RungRow rungs[] = {
      findUniqueRectangle2, sayRoofedRectangle},
     {Technique::uniqueRectangle4, Reads::everything, 0, true, false, "unique rectangle type 4",
      findUniqueRectangle4, sayRoofedRectangle},
+    {Technique::hiddenRectangle, Reads::everything, 0, true, false, "hidden rectangle",
+     findHiddenRectangle, sayHiddenRectangle},
     {Technique::xyChain, Reads::fewCandidates, 2, false, false, "XY-chain", findXyChain, sayChain},
     {Technique::aic, Reads::strongLinks, 0, false, false, "AIC", findAic, sayChain},
     // A group's places shrink and its links change with any candidate of its number.

@@ -76,6 +76,8 @@ void sayUniqueRectangle(const LadderStep& step, const StepWords& words);
 bool findUniqueRectangle2(const Pencil& pencil, LadderStep& step, const Search& search);
 bool findUniqueRectangle4(const Pencil& pencil, LadderStep& step, const Search& search);
 void sayRoofedRectangle(const LadderStep& step, const StepWords& words);
+bool findHiddenRectangle(const Pencil& pencil, LadderStep& step, const Search& search);
+void sayHiddenRectangle(const LadderStep& step, const StepWords& words);
 
 // two_strings.cpp: skyscraper and 2-string kite.
 bool findSkyscraper(const Pencil& pencil, LadderStep& step, const Search& search);

@@ -41,6 +41,7 @@ enum class Technique {
     uniqueRectangle,
     uniqueRectangle2,
     uniqueRectangle4,
+    hiddenRectangle,
     xyChain,
     aic,
     groupedAic,
@@ -190,6 +191,18 @@ struct Rectangle {
     bool operator==(const Rectangle&) const = default;
 };
 
+// Hidden rectangle: `corner` can hold only `numbers`; with `others` (the one across from it
+// last) it makes a rectangle in two boxes, and along the last corner's row and column `number`
+// can go only in the rectangle: the last corner cannot hold the other of the two.
+struct HiddenRectangle {
+    int corner;
+    int others[3];
+    int numbers;
+    int number;
+
+    bool operator==(const HiddenRectangle&) const = default;
+};
+
 // Unique rectangle, types 2 and 4: `floor`, two corners in one line, can hold only `numbers`;
 // `roof`, the other two, hold them and more. Type 2: each roof corner's one more is `number`.
 // Type 4: `number`, one of the two, can go only in the roof corners in `unit`.
@@ -271,9 +284,9 @@ struct Contradiction {
     bool operator==(const Contradiction&) const = default;
 };
 
-using Pattern =
-    std::variant<Single, LockedCandidates, Subset, Fish, FinnedFish, Wing, Bug, TwoStrings, WWing,
-                 Rectangle, RoofedRectangle, Chain, AlsPair, AlsWing, SueDeCoq, Contradiction>;
+using Pattern = std::variant<Single, LockedCandidates, Subset, Fish, FinnedFish, Wing, Bug,
+                             TwoStrings, WWing, Rectangle, RoofedRectangle, HiddenRectangle, Chain,
+                             AlsPair, AlsWing, SueDeCoq, Contradiction>;
 
 // A step of the ladder: which technique, the pattern it found, what that rules out and clears,
 // and what it rests on.

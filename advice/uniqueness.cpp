@@ -14,6 +14,10 @@
 // other in either roof corner, they could swap, so it leaves both. Floors by their first
 // corner, then their second (reading order), then the roof's line ascending; type 4's units
 // the roof's line before its box, the lower number first.
+// Hidden rectangle: one corner can hold only two numbers, and every corner holds both; along
+// the row and the column of the corner across from it one of the two can go only in the
+// rectangle. Were the other in that corner, the first number would fill the two corners beside
+// it, the first corner would hold the other, and the four could swap; so it cannot.
 
 #include "advice/rungs.hpp"
 
@@ -272,6 +276,103 @@ template <typename Try> bool findRoofed(const Pencil& pencil, Try tryRoof) {
 bool findUniqueRectangle2(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
     return findRoofed(
         pencil, [&](int a, int b, const Roof& roof) { return tryType2(pencil, step, a, b, roof); });
+}
+
+namespace {
+
+// The hidden rectangle with corner `a` (of two candidates) and `across` the corner across from
+// it, if every corner holds both numbers and along `across`'s row and column one of them can go
+// only in the rectangle.
+bool tryHidden(const Pencil& pencil, LadderStep& step, int a, int across) {
+    const int pair = pencil.candidates[a];
+    const int sameRow = a / boardSize * boardSize + across % boardSize;    // in a's row
+    const int sameColumn = across / boardSize * boardSize + a % boardSize; // in a's column
+    // Every corner holds both, and one more than that: four corners of the two alone would
+    // already leave two solutions, and no unique step follows from them.
+    bool more = false;
+    for (const int corner : {sameRow, sameColumn, across}) {
+        if ((pencil.candidates[corner] & pair) != pair) {
+            return false;
+        }
+        more = more || pencil.candidates[corner] != pair;
+    }
+    if (!more) {
+        return false;
+    }
+    const int row = across / boardSize;
+    const int column = boardSize + across % boardSize;
+    for (int n = pair; n != 0; n &= n - 1) {
+        const int number = lowestMember(n);
+        const int rowPlaces = (1 << across % boardSize) | (1 << a % boardSize);
+        const int columnPlaces = (1 << across / boardSize) | (1 << a / boardSize);
+        if (placesIn(pencil, row, number) != rowPlaces ||
+            placesIn(pencil, column, number) != columnPlaces) {
+            continue;
+        }
+        startStep(step, Technique::hiddenRectangle);
+        CellSet region;
+        region.add(across);
+        if (!ruleOut(pencil, step, region, pair & ~numberBit(number))) {
+            continue;
+        }
+        step.pattern = HiddenRectangle{a, {sameRow, sameColumn, across}, pair, number};
+        restOnCell(pencil, step, a);
+        restOnUnit(step, row, rowPlaces, numberBit(number));
+        restOnUnit(step, column, columnPlaces, numberBit(number));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool findHiddenRectangle(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
+    for (int a = 0; a < cellCount; ++a) {
+        if (countOf(pencil.candidates[a]) != 2) {
+            continue;
+        }
+        for (int across = 0; across < cellCount; ++across) {
+            const int r1 = a / boardSize;
+            const int c1 = a % boardSize;
+            const int r2 = across / boardSize;
+            const int c2 = across % boardSize;
+            // Two boxes: the rows share a band or the columns a stack, not both.
+            if (r1 == r2 || c1 == c2 ||
+                (r1 / boxSize == r2 / boxSize) == (c1 / boxSize == c2 / boxSize)) {
+                continue;
+            }
+            if (tryHidden(pencil, step, a, across)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// "A1 can hold only 3 and 7, and with A4, D1 and D4 it makes a rectangle in two boxes;", then
+// "in row D and column 4, 3 can go only in the corners: were 7 in D4, the puzzle would have
+// two solutions, so ... (hidden rectangle)".
+void sayHiddenRectangle(const LadderStep& step, const StepWords& words) {
+    const auto& rectangle = std::get<HiddenRectangle>(step.pattern);
+    const int across = rectangle.others[2];
+    HintLine line;
+    printCell(line, rectangle.corner);
+    line << " can hold only ";
+    printNumbers(line, rectangle.numbers, " and ");
+    line << ", and with ";
+    printCells(line, rectangle.others, 3);
+    line << " it makes a rectangle in two boxes:";
+    words.lines.take(line.text());
+    HintLine reason;
+    reason << "in ";
+    printUnit(reason, across / boardSize);
+    reason << " and ";
+    printUnit(reason, boardSize + across % boardSize);
+    reason << ", " << rectangle.number << " can go only in the corners: were "
+           << lowestMember(rectangle.numbers & ~numberBit(rectangle.number)) << " in ";
+    printCell(reason, across);
+    reason << ", the puzzle would have two solutions";
+    sayReasoned(words, reason, step);
 }
 
 bool findUniqueRectangle4(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {

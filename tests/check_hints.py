@@ -421,6 +421,29 @@ def check_elimination(cands, text, exact=True):
             require(set(places(cands, unit_named(m3.group(1), m3.group(2)), n)) == set(roof),
                     "not the only places")
             should = roof, {other}
+    elif technique == "hidden rectangle":
+        m2 = re.match(r"([A-I][1-9]) can hold only (\d) and (\d), and with ([A-I][1-9]), "
+                      r"([A-I][1-9]) and ([A-I][1-9]) it makes a rectangle in two boxes: in row "
+                      r"(\w) and column (\d), (\d) can go only in the corners: were (\d) in "
+                      r"([A-I][1-9]), the puzzle would have two solutions$", why)
+        require(m2, "no hidden rectangle shape")
+        g = m2.groups()
+        a, others = cell_named(g[0]), [cell_named(c) for c in g[3:6]]
+        pair, x, y, across = {int(g[1]), int(g[2])}, int(g[8]), int(g[9]), cell_named(g[10])
+        corners = [a] + others
+        require(len(set(corners)) == 4 and across == others[2], "the corners repeat")
+        require(len({c[0] for c in corners}) == 2 and len({c[1] for c in corners}) == 2,
+                "not a rectangle")
+        require(len({(c[0] // 3, c[1] // 3) for c in corners}) == 2, "not two boxes")
+        require(across[0] != a[0] and across[1] != a[1], "not across")
+        require(cands[a] == pair and all(pair <= cands[c] for c in others) and
+                any(pair < cands[c] for c in others), "not the pair, or only the pair")
+        require({x, y} == pair and g[6] == ROWS[across[0]] and int(g[7]) == across[1] + 1,
+                "not the corner's row and column")
+        rect = set(corners)
+        require(set(places(cands, unit_named("row", g[6]), x)) <= rect and
+                set(places(cands, unit_named("column", g[7]), x)) <= rect, "more places")
+        should = [across], {y}
     elif technique == "BUG+1":
         m2 = re.match(r"every empty cell but ([A-I][1-9]) has two candidates, and \1 has "
                       r"([0-9, and]+), with (\d) three times in (row|column|box) (\w): were \1 "
