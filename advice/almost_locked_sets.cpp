@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <string_view>
 
 namespace sudoku::ladder {
 
@@ -443,26 +444,31 @@ bool findAlsXyWing(const Pencil& pencil, LadderStep& step, const Search& /*searc
     return fewest <= 3 * largestSet;
 }
 
+namespace {
+
+// "B1 and B5 can hold only 3, 4 and 8" (with `only` "can hold only "), a set and its numbers.
+void printSet(HintLine& line, const CellSet& cells, int numbers, std::string_view only) {
+    printCellSet(line, cells);
+    line << only;
+    printNumbers(line, numbers, " and ");
+}
+
+} // namespace
+
 // "B1 and B5 can hold only 3, 4 and 8, E1, E2 and E5 only 3, 5, 7 and 9,", "and H1 only 4 and
 // 9;", which numbers link the first set to the others, then "either way the second set or the
 // third holds 9, so ...".
 void sayAlsXyWing(const LadderStep& step, const StepWords& words) {
     const auto& wing = std::get<AlsWing>(step.pattern);
     HintLine sets;
-    printCellSet(sets, wing.sets[0]);
-    sets << " can hold only ";
-    printNumbers(sets, wing.setNumbers[0], " and ");
+    printSet(sets, wing.sets[0], wing.setNumbers[0], " can hold only ");
     sets << ", ";
-    printCellSet(sets, wing.sets[1]);
-    sets << " only ";
-    printNumbers(sets, wing.setNumbers[1], " and ");
+    printSet(sets, wing.sets[1], wing.setNumbers[1], " only ");
     sets << ',';
     words.lines.take(sets.text());
     HintLine last;
     last << "  and ";
-    printCellSet(last, wing.sets[2]);
-    last << " only ";
-    printNumbers(last, wing.setNumbers[2], " and ");
+    printSet(last, wing.sets[2], wing.setNumbers[2], " only ");
     last << ';';
     words.lines.take(last.text());
     HintLine link;
@@ -480,13 +486,9 @@ void sayAlsXyWing(const LadderStep& step, const StepWords& words) {
 void sayAlsXz(const LadderStep& step, const StepWords& words) {
     const auto& pair = std::get<AlsPair>(step.pattern);
     HintLine sets;
-    printCellSet(sets, pair.sets[0]);
-    sets << " can hold only ";
-    printNumbers(sets, pair.setNumbers[0], " and ");
+    printSet(sets, pair.sets[0], pair.setNumbers[0], " can hold only ");
     sets << ", and ";
-    printCellSet(sets, pair.sets[1]);
-    sets << " only ";
-    printNumbers(sets, pair.setNumbers[1], " and ");
+    printSet(sets, pair.sets[1], pair.setNumbers[1], " only ");
     sets << ';';
     words.lines.take(sets.text());
     HintLine link;

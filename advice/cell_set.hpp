@@ -21,6 +21,11 @@ struct CellSet {
         return (((cell < 64 ? low : high) >> (cell & 63)) & 1U) != 0;
     }
     [[nodiscard]] bool empty() const { return (low | high) == 0; }
+    // Whether the set has exactly one member.
+    [[nodiscard]] bool isSingle() const {
+        const auto one = [](std::uint64_t bits) { return bits != 0 && (bits & (bits - 1)) == 0; };
+        return low == 0 ? one(high) : high == 0 && one(low);
+    }
     // The first cell in reading order, of a set that is not empty.
     [[nodiscard]] int first() const {
         return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(high);

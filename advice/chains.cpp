@@ -288,9 +288,7 @@ class ChainSearch {
             return -1;
         }
         const int first = places.first();
-        CellSet one;
-        one.add(first);
-        if (places == one) {
+        if (places.isSingle()) {
             return nodeOf(first, number);
         }
         if (!rule_.grouped) {
@@ -388,7 +386,7 @@ class ChainSearch {
             for (int number = 1; number <= boardSize; ++number) {
                 const int node = groupNodeOf(s, number);
                 const CellSet cells = cellsOf(node);
-                if (cells.empty() || isSingleCellSet(cells)) {
+                if (cells.empty() || cells.isSingle()) {
                     continue;
                 }
                 findUnitLinks(node, segmentUnits, 2);
@@ -410,12 +408,6 @@ class ChainSearch {
         if (rule_.grouped) {
             findGroupLinks();
         }
-    }
-
-    static bool isSingleCellSet(const CellSet& cells) {
-        CellSet one;
-        one.add(cells.first());
-        return cells == one;
     }
 
     // Searches chains from `start` of `shortest` to `longest` strong links; on one that rules

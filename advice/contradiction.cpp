@@ -40,12 +40,6 @@ struct Assumption {
     int deadNumber = 0;
 };
 
-// Whether a set of cells has exactly one member.
-bool isSingleCell(const CellSet& cells) {
-    const auto one = [](std::uint64_t bits) { return bits != 0 && (bits & (bits - 1)) == 0; };
-    return cells.low == 0 ? one(cells.high) : cells.high == 0 && one(cells.low);
-}
-
 // Notes what a unit's places for a number, once some have gone, make: a dead end when none is
 // left (the first one found is the one kept), a single when one is.
 void notePlaces(Assumption& world, int unit, int number) {
@@ -61,7 +55,7 @@ void notePlaces(Assumption& world, int unit, int number) {
         }
         return;
     }
-    world.hiddenSingles[unit] |= static_cast<int>(isSingleCell(places)) << number;
+    world.hiddenSingles[unit] |= static_cast<int>(places.isSingle()) << number;
 }
 
 // The first dead end that taking the number from the `removed` cells makes, in the order they
@@ -131,7 +125,7 @@ void fillAssumed(Assumption& world, int cell, int number, int unit) {
         const int u = std::countr_zero(static_cast<unsigned>(us));
         const CellSet places = world.holders[number] & unitSets[static_cast<std::size_t>(u)];
         deadUnit = deadUnit || places.empty();
-        world.hiddenSingles[u] |= static_cast<int>(isSingleCell(places)) << number;
+        world.hiddenSingles[u] |= static_cast<int>(places.isSingle()) << number;
     }
     if ((deadCell || deadUnit) && !world.dead) {
         noteFirstDeadEnd(world, removed, number);
@@ -154,7 +148,7 @@ bool fillNextSingle(Assumption& world) {
             const int number = lowestMember(world.hiddenSingles[u]);
             world.hiddenSingles[u] &= ~numberBit(number);
             const CellSet places = world.holders[number] & unitSets[static_cast<std::size_t>(u)];
-            if ((world.held[u] >> number & 1) == 0 && isSingleCell(places)) {
+            if ((world.held[u] >> number & 1) == 0 && places.isSingle()) {
                 fillAssumed(world, places.first(), number, u);
                 return true;
             }

@@ -35,9 +35,10 @@ int linesOf(const LadderRun& run) {
 void findHint(const Grid& grid, const Grid& solution, Hint& hint) {
     runLadder(grid, hint.ladder, &solution);
     // A hint longer than a page gives way to a placement proved at once, when that is shorter.
-    if (hint.ladder.placed && hint.ladder.stepCount > 1 && linesOf(hint.ladder) > pageLines) {
+    const int lines = hint.ladder.placed && hint.ladder.stepCount > 1 ? linesOf(hint.ladder) : 1;
+    if (lines > pageLines) {
         LadderRun proof;
-        if (provePlacement(grid, proof, solution) && linesOf(proof) < linesOf(hint.ladder)) {
+        if (provePlacement(grid, proof, solution) && linesOf(proof) < lines) {
             hint.ladder = proof;
         }
     }

@@ -211,6 +211,8 @@ bool findElimination(const Pencil& pencil, LadderStep& step, const Grid* solutio
 struct Removals {
     static constexpr std::int16_t noStep = -1;
     std::int16_t by[cellCount][boardSize + 1];
+
+    Removals() { std::fill(&by[0][0], &by[0][0] + sizeof by / sizeof by[0][0], noStep); }
 };
 
 // Removes what the step clears, noting which step did, and what that changes for the rungs.
@@ -298,12 +300,6 @@ void dropUnneeded(const Pencil& start, LadderRun& run) {
 struct RunTrack {
     Removals removals;
     Changes changes;
-
-    RunTrack() {
-        std::fill(&removals.by[0][0],
-                  &removals.by[0][0] + sizeof removals.by / sizeof removals.by[0][0],
-                  Removals::noStep);
-    }
 };
 
 // A cell and one of its candidates.
@@ -501,8 +497,6 @@ void runLadder(const Grid& grid, LadderRun& run, const Grid* solution, bool keep
     startPlaces(start);
     Pencil pencil = start;
     Removals removals;
-    std::fill(&removals.by[0][0],
-              &removals.by[0][0] + sizeof removals.by / sizeof removals.by[0][0], Removals::noStep);
     RungRecords records;
     for (;;) {
         LadderStep& step = run.steps[run.stepCount];

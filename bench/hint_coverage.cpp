@@ -33,16 +33,6 @@ double secondsForHint(const sudoku::Grid& grid, const sudoku::Grid& solution,
     return fastest;
 }
 
-std::string textOf(const sudoku::Grid& grid) {
-    std::string text;
-    for (const auto& row : grid) {
-        for (const int value : row) {
-            text += static_cast<char>('0' + value);
-        }
-    }
-    return text;
-}
-
 template <typename T> T at(const std::vector<T>& sorted, double share) {
     return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
 }
@@ -70,7 +60,7 @@ void report(const char* name, const char* path) {
                 seconds.push_back(secondsForHint(grid, solution, scratch));
                 if (seconds.back() > slowest) {
                     slowest = seconds.back();
-                    slowestGrid = textOf(grid);
+                    slowestGrid = lineOf(grid, '0');
                 }
                 const std::string text = hintLines(grid, solution);
                 std::istringstream split(text);

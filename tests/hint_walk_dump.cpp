@@ -9,27 +9,13 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-std::string textOf(const sudoku::Grid& grid) {
-    std::string text;
-    for (const auto& row : grid) {
-        for (const int value : row) {
-            text += value == 0 ? '.' : static_cast<char>('0' + value);
-        }
-    }
-    return text;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     for (int file = 1; file < argc; ++file) {
         for (const FixturePuzzle& puzzle : loadFixture(argv[file])) {
             const sudoku::Grid solution = gridOf(puzzle.solution);
             walk::followHints(gridOf(puzzle.givens), solution,
                               [&](const sudoku::Grid& grid, const sudoku::Hint& /*hint*/) {
-                                  std::printf("%s %s\n%s\n", textOf(grid).c_str(),
+                                  std::printf("%s %s\n%s\n", lineOf(grid).c_str(),
                                               puzzle.solution.c_str(),
                                               hintLines(grid, solution).c_str());
                               });

@@ -17,6 +17,17 @@ inline sudoku::Grid gridOf(const std::string& cells) {
     return grid;
 }
 
+// The grid as 81 characters, row by row, `empty` for an empty cell.
+inline std::string lineOf(const sudoku::Grid& grid, char empty = '.') {
+    std::string text;
+    for (const auto& row : grid) {
+        for (const int value : row) {
+            text += value == 0 ? empty : static_cast<char>('0' + value);
+        }
+    }
+    return text;
+}
+
 // The puzzle typed as row-mode numbers, `rowSeparator` after every ninth number.
 inline std::string typedRows(const std::string& cells, const std::string& rowSeparator = "\n") {
     std::string typed;
