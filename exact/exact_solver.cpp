@@ -344,6 +344,230 @@ Propagation lockCandidates(SearchState& state) {
     return progressed ? Propagation::progressed : Propagation::stuck;
 }
 
+// The members of a set of nine bits or fewer (digits, or a row's cells), from a table: the
+// portable build has no population-count instruction, and the library's stand-in is a call.
+constexpr auto membersOfNine = [] {
+    std::array<unsigned char, 1U << boardSize> members{};
+    for (unsigned set = 0; set < members.size(); ++set) {
+        members[set] = static_cast<unsigned char>(std::popcount(set));
+    }
+    return members;
+}();
+
+int countMembers(unsigned nineBits) {
+    return membersOfNine[nineBits];
+}
+
+// A segment is a row's third in a box (a minirow) or a column's third in a box (a minicolumn):
+// three cells in one row or column, so they hold as many different digits as they have empty
+// cells. Where just that many digits may go in a segment, each of them goes there and nowhere
+// else in the segment's row, column or box; where just that many must go there, no other digit
+// may. A digit must go in a segment of a segment matrix when the segment is the only one left in
+// its row or its column of the matrix. The table gives those segments, for each matrix.
+constexpr auto forcedSegments = [] {
+    std::array<unsigned short, 1U << boardSize> forced{};
+    for (unsigned matrix = 0; matrix < forced.size(); ++matrix) {
+        for (unsigned line = 0; line < boxSize; ++line) {
+            const unsigned column = matrix & 0x49U << line;
+            const unsigned row = matrix & 0x7U << (boxSize * line);
+            forced[matrix] |=
+                (std::has_single_bit(column) ? column : 0U) | (std::has_single_bit(row) ? row : 0U);
+        }
+    }
+    return forced;
+}();
+
+// How many of a group of segment matrices hold each segment, as bit slices: a count of 0 to 3
+// in `ones` and `twos`, and `many` where it is four or more. Nine digits' matrices are counted in
+// a few word operations; the digits themselves are looked up only for the segments the rule acts
+// on, which are few.
+struct SegmentCounts {
+    unsigned ones = 0;
+    unsigned twos = 0;
+    unsigned many = 0;
+
+    void add(unsigned matrix) {
+        const unsigned carry = ones & matrix;
+        ones ^= matrix;
+        many |= twos & carry;
+        twos ^= carry;
+    }
+
+    // The segments whose count is that of `other`, and those whose count is below it.
+    [[nodiscard]] unsigned same(const SegmentCounts& other) const {
+        return ~(ones ^ other.ones) & ~(twos ^ other.twos) & ~(many ^ other.many);
+    }
+    [[nodiscard]] unsigned fewer(const SegmentCounts& other) const {
+        const unsigned twosFewer = ~twos & other.twos;
+        const unsigned onesFewer = ~(twos ^ other.twos) & ~ones & other.ones;
+        return ~many & (other.many | twosFewer | onesFewer);
+    }
+};
+
+// A group of segment matrices, one a digit: where each digit may go, where it must, and the
+// segments' empty cells. Finds the segments the rule acts on.
+struct SegmentDigits {
+    unsigned may[digitCount] = {};
+    SegmentCounts mayCount;
+    SegmentCounts mustCount;
+
+    void add(int digit, unsigned matrix) {
+        may[digit] = matrix;
+        mayCount.add(matrix);
+        mustCount.add(forcedSegments[matrix]);
+    }
+
+    // The segments where as many digits may go as there are empty cells, or as many must; false
+    // when some segment has fewer digits that may go than empty cells, or more that must.
+    bool segmentsToRule(const SegmentCounts& empty, unsigned& ruled) const {
+        if (((mayCount.fewer(empty) | empty.fewer(mustCount)) & 0x1FFU) != 0) {
+            return false;
+        }
+        const unsigned moreMay = ~mustCount.same(mayCount);
+        ruled = (mayCount.same(empty) | mustCount.same(empty)) & moreMay &
+                (empty.ones | empty.twos) & 0x1FFU;
+        return true;
+    }
+
+    // What the rule leaves a segment with `empty` empty cells: the digits to keep out of the rest
+    // of its lines and box (they must go there), and those to keep out of the segment itself.
+    void ruleOf(int segment, int empty, unsigned& confined, unsigned& excluded) const {
+        unsigned mayHere = 0;
+        unsigned mustHere = 0;
+        for (int digit = 0; digit < digitCount; ++digit) {
+            mayHere |= (may[digit] >> segment & 1U) << digit;
+            mustHere |= (forcedSegments[may[digit]] >> segment & 1U) << digit;
+        }
+        const unsigned undecided = mayHere & ~mustHere;
+        confined = countMembers(mayHere) == empty ? undecided : 0U;
+        excluded = countMembers(mustHere) == empty ? undecided : 0U;
+    }
+};
+
+// The cells of a band's word in one segment of its band matrix (row r, box k: bit 3r + k).
+constexpr unsigned minirowCells(int segment) {
+    return 0x7U << (boardSize * (segment / boxSize) + boxSize * (segment % boxSize));
+}
+
+// The first, second or third cells (`at` 0 to 2) of a row's three segments, as bits 0 to 2.
+unsigned thirdsAt(unsigned row, int at) {
+    const unsigned shifted = row >> at;
+    return (shifted & 1U) | (shifted >> 2 & 2U) | (shifted >> 4 & 4U);
+}
+
+// The segment rule on a band's minirows.
+Propagation fillMinirows(SearchState& state, int band) {
+    SegmentDigits digits;
+    for (int digit = 0; digit < digitCount; ++digit) {
+        const unsigned places = state.possible[digit][band];
+        digits.add(digit, thirdsOfLine[places & rowBits] |
+                              thirdsOfLine[places >> boardSize & rowBits] << boxSize |
+                              thirdsOfLine[places >> (2 * boardSize)] << (2 * boxSize));
+    }
+    SegmentCounts empty; // each minirow's empty cells, counted by their place in it
+    const unsigned open = state.open[band];
+    for (int at = 0; at < boxSize; ++at) {
+        empty.add(thirdsAt(open & rowBits, at) |
+                  thirdsAt(open >> boardSize & rowBits, at) << boxSize |
+                  thirdsAt(open >> (2 * boardSize), at) << (2 * boxSize));
+    }
+    unsigned ruled = 0;
+    if (!digits.segmentsToRule(empty, ruled)) {
+        return Propagation::contradiction;
+    }
+    // A segment ruled on has a digit that may go there and elsewhere in its lines or box, and the
+    // rule takes one place or the other from it.
+    const Propagation step = ruled != 0 ? Propagation::progressed : Propagation::stuck;
+    for (; ruled != 0; ruled &= ruled - 1) {
+        const int segment = std::countr_zero(ruled);
+        const unsigned cells = minirowCells(segment);
+        unsigned confined = 0;
+        unsigned excluded = 0;
+        digits.ruleOf(segment, countMembers((open & cells) >> std::countr_zero(cells)), confined,
+                      excluded);
+        const unsigned around =
+            (rowBits << (boardSize * (segment / boxSize)) | boxOfBand(segment % boxSize)) & ~cells;
+        for (; confined != 0; confined &= confined - 1) {
+            state.possible[std::countr_zero(confined)][band] &= ~around;
+        }
+        for (; excluded != 0; excluded &= excluded - 1) {
+            state.possible[std::countr_zero(excluded)][band] &= ~cells;
+        }
+    }
+    return step;
+}
+
+// How many rows of a band a set of cells in one column takes.
+int cellsInRows(unsigned cells) {
+    return static_cast<int>((cells & rowBits) != 0) +
+           static_cast<int>((cells & rowBits << boardSize) != 0) +
+           static_cast<int>((cells & rowBits << (2 * boardSize)) != 0);
+}
+
+// The segment rule on a stack's minicolumns: the matrix's rows are the bands, its columns the
+// stack's columns.
+Propagation fillMinicolumns(SearchState& state, int stack) {
+    const int shift = boxSize * stack;
+    SegmentDigits digits;
+    for (int digit = 0; digit < digitCount; ++digit) {
+        unsigned matrix = 0;
+        for (int b = 0; b < bandCount; ++b) {
+            const unsigned places = state.possible[digit][b];
+            const unsigned columns =
+                (places | places >> boardSize | places >> (2 * boardSize)) >> shift & 0x7U;
+            matrix |= columns << (boxSize * b);
+        }
+        digits.add(digit, matrix);
+    }
+    SegmentCounts empty; // each minicolumn's empty cells, counted by their row in the band
+    for (int row = 0; row < boxSize; ++row) {
+        unsigned matrix = 0;
+        for (int b = 0; b < bandCount; ++b) {
+            matrix |= (state.open[b] >> (boardSize * row + shift) & 0x7U) << (boxSize * b);
+        }
+        empty.add(matrix);
+    }
+    unsigned ruled = 0;
+    if (!digits.segmentsToRule(empty, ruled)) {
+        return Propagation::contradiction;
+    }
+    // A segment ruled on has a digit that may go there and elsewhere in its lines or box, and the
+    // rule takes one place or the other from it.
+    const Propagation step = ruled != 0 ? Propagation::progressed : Propagation::stuck;
+    for (; ruled != 0; ruled &= ruled - 1) {
+        const int segment = std::countr_zero(ruled);
+        const int band = segment / boxSize;
+        const unsigned column = columnOfBand(1U << (shift + segment % boxSize));
+        unsigned confined = 0;
+        unsigned excluded = 0;
+        digits.ruleOf(segment, cellsInRows(state.open[band] & column), confined, excluded);
+        for (; confined != 0; confined &= confined - 1) {
+            unsigned(&places)[bandCount] = state.possible[std::countr_zero(confined)];
+            for (int b = 0; b < bandCount; ++b) {
+                places[b] &= ~(b == band ? boxOfBand(stack) & ~column : column);
+            }
+        }
+        for (; excluded != 0; excluded &= excluded - 1) {
+            state.possible[std::countr_zero(excluded)][band] &= ~column;
+        }
+    }
+    return step;
+}
+
+// The segment rule on every minirow and minicolumn.
+Propagation fillSegments(SearchState& state) {
+    bool progressed = false;
+    for (int k = 0; k < boxSize; ++k) {
+        for (const Propagation step : {fillMinirows(state, k), fillMinicolumns(state, k)}) {
+            if (step == Propagation::contradiction) {
+                return step;
+            }
+            progressed |= step == Propagation::progressed;
+        }
+    }
+    return progressed ? Propagation::progressed : Propagation::stuck;
+}
+
 // Fills single candidates and single places, and takes out locked candidates when neither is
 // left, until nothing changes. False on a contradiction. The locked candidates cost a little at
 // each branch point and spare most of them: on the 500 puzzles of 17 givens a count guesses 388
@@ -359,6 +583,9 @@ bool propagate(SearchState& state) {
         }
         if (step == Propagation::stuck) {
             step = lockCandidates(state);
+        }
+        if (step == Propagation::stuck) {
+            step = fillSegments(state);
         }
         if (step != Propagation::progressed) {
             return step == Propagation::stuck;
@@ -400,42 +627,88 @@ CellChoice chooseCell(const SearchState& state) {
     return chosen;
 }
 
-// A digit's places in a row, column or box that lacks it: one of them must take it, so they
-// are the branches of a search as much as a cell's candidates are.
-struct UnitPlaces {
+// The ways a digit can lie in a band: one segment in each of its rows and boxes, six in all; the
+// same for a stack, one segment in each band and column. As bits of a segment matrix.
+constexpr auto layouts = [] {
+    std::array<unsigned, 6> all{};
+    int count = 0;
+    for (unsigned first = 0; first < boxSize; ++first) {
+        for (unsigned second = 0; second < boxSize; ++second) {
+            if (second != first) {
+                const unsigned third = boxSize - first - second;
+                all[count++] = 1U << first | 1U << (boxSize + second) | 1U << (2 * boxSize + third);
+            }
+        }
+    }
+    return all;
+}();
+
+// A digit's layouts left in a band or a stack, to branch on: which segments of the matrix hold
+// the digit. Each layout places the digit's three segments at once, and with the segment rule
+// that proves at a few branch points what a cell's candidates take millions for.
+struct LayoutChoice {
     int digit = 0;
-    unsigned cells[bandCount] = {};
-    int count = digitCount + 1;
+    int line = 0; // the band, or 3 + the stack
+    unsigned matrix = 0;
+    int count = 7;
 };
 
-// Keeps a unit's places of a digit when they are fewer than the best so far. Units that hold
-// the digit have none left (and after the propagation no other unit has fewer than two).
-void keepFewer(UnitPlaces& best, int digit, unsigned inBand0, unsigned inBand1, unsigned inBand2) {
-    const int count = std::popcount(inBand0) + std::popcount(inBand1) + std::popcount(inBand2);
+// The digit's segment matrix in a band, its places and where it stands.
+unsigned bandMatrix(const SearchState& state, int digit, int band) {
+    const unsigned places = state.possible[digit][band] | state.placed[digit][band];
+    return thirdsOfLine[places & rowBits] | thirdsOfLine[places >> boardSize & rowBits] << boxSize |
+           thirdsOfLine[places >> (2 * boardSize)] << (2 * boxSize);
+}
+
+// The digit's segment matrix in a stack.
+unsigned stackMatrix(const SearchState& state, int digit, int stack) {
+    unsigned matrix = 0;
+    for (int b = 0; b < bandCount; ++b) {
+        const unsigned places = state.possible[digit][b] | state.placed[digit][b];
+        const unsigned columns =
+            (places | places >> boardSize | places >> (2 * boardSize)) >> (boxSize * stack) & 0x7U;
+        matrix |= columns << (boxSize * b);
+    }
+    return matrix;
+}
+
+void keepFewerLayouts(LayoutChoice& best, int digit, int line, unsigned matrix) {
+    int count = 0;
+    for (const unsigned layout : layouts) {
+        count += (layout & ~matrix) == 0 ? 1 : 0;
+    }
     if (count >= 2 && count < best.count) {
-        best = {digit, {inBand0, inBand1, inBand2}, count};
+        best = {digit, line, matrix, count};
     }
 }
 
-// The digit and unit with the fewest places, two as soon as one is found.
-UnitPlaces fewestPlaces(const SearchState& state) {
-    UnitPlaces best;
+LayoutChoice fewestLayouts(const SearchState& state) {
+    LayoutChoice best;
     for (int digit = 0; digit < digitCount && best.count > 2; ++digit) {
-        const unsigned(&possible)[bandCount] = state.possible[digit];
         for (int k = 0; k < boxSize; ++k) {
-            for (const unsigned unit : {rowBits << (boardSize * k), boxOfBand(k)}) {
-                keepFewer(best, digit, possible[0] & unit, 0, 0);
-                keepFewer(best, digit, 0, possible[1] & unit, 0);
-                keepFewer(best, digit, 0, 0, possible[2] & unit);
-            }
-        }
-        for (unsigned column = 1; column <= (1U << (boardSize - 1)); column <<= 1) {
-            const unsigned spread = columnOfBand(column);
-            keepFewer(best, digit, possible[0] & spread, possible[1] & spread,
-                      possible[2] & spread);
+            keepFewerLayouts(best, digit, k, bandMatrix(state, digit, k));
+            keepFewerLayouts(best, digit, boxSize + k, stackMatrix(state, digit, k));
         }
     }
     return best;
+}
+
+// Keeps a digit to one layout of a band or a stack.
+void keepLayout(SearchState& state, int digit, int line, unsigned layout) {
+    unsigned(&possible)[bandCount] = state.possible[digit];
+    if (line < boxSize) {
+        unsigned cells = 0;
+        for (unsigned segments = layout; segments != 0; segments &= segments - 1) {
+            cells |= minirowCells(std::countr_zero(segments));
+        }
+        possible[line] &= cells;
+        return;
+    }
+    const int stack = line - boxSize;
+    for (int b = 0; b < bandCount; ++b) {
+        const unsigned column = layout >> (boxSize * b) & 0x7U;
+        possible[b] &= ~boxOfBand(stack) | columnOfBand(column << (boxSize * stack));
+    }
 }
 
 // Writes a full state into a grid.
@@ -455,8 +728,6 @@ struct Completions {
     int count = 0; // stops at two
     int branchPoints = 0;
     int branchLimit; // the search gives up past this many branch points
-    int firstDigit;  // a branch tries the digits from this one on, round to it
-    bool byPlaces;   // a branch may be a digit's places in a unit as well as a cell's candidates
     Grid& first;
 };
 
@@ -474,25 +745,21 @@ void search(SearchState& state, Completions& found) {
     if (++found.branchPoints > found.branchLimit) {
         return;
     }
-    // Branch on the fewest choices: a cell's candidates, or, in a search by places, a digit's
-    // places in a unit when they are as few.
+    // Branch on the fewest choices: a digit's layouts in a band or a stack, or, when a cell has
+    // fewer candidates, the cell's.
     const CellChoice choice = chooseCell(state);
-    if (found.byPlaces) {
-        if (const UnitPlaces unit = fewestPlaces(state); unit.count <= choice.candidates) {
-            for (int band = 0; band < bandCount; ++band) {
-                for (unsigned cells = unit.cells[band]; cells != 0 && found.count < 2;
-                     cells &= cells - 1) {
-                    SearchState branch = state;
-                    place(branch, unit.digit, {band, std::countr_zero(cells)});
-                    search(branch, found);
-                }
+    if (const LayoutChoice layout = fewestLayouts(state); layout.count <= choice.candidates) {
+        for (const unsigned each : layouts) {
+            if ((each & ~layout.matrix) == 0 && found.count < 2) {
+                SearchState branch = state;
+                keepLayout(branch, layout.digit, layout.line, each);
+                search(branch, found);
             }
-            return;
         }
+        return;
     }
     const BandCell at = choice.cell;
-    for (int tried = 0, digit = found.firstDigit; tried < digitCount && found.count < 2;
-         ++tried, digit = digit + 1 < digitCount ? digit + 1 : 0) {
+    for (int digit = 0; digit < digitCount && found.count < 2; ++digit) {
         if ((state.possible[digit][at.band] >> at.bit & 1U) != 0) {
             SearchState branch = state;
             place(branch, digit, at);
@@ -532,10 +799,6 @@ bool startState(const Grid& givens, SearchState& state) {
     return true;
 }
 
-// The branch points of a search's first order, and how far each new order turns the digits.
-constexpr int firstShare = 1024;
-constexpr int orderStep = 4;
-
 } // namespace
 
 Solutions countSolutions(const Grid& givens) {
@@ -548,40 +811,14 @@ Solutions countSolutionsWithin(const Grid& givens, int branchLimit) {
     if (!startState(givens, state)) {
         return solutions;
     }
-    // A search in one order of the digits can spend long below a first choice that no grid
-    // completes, where another order finds two completions at once (a sparse grid took 6.7
-    // million branch points in one order, 26 in another). So a search not finished within its
-    // share starts again with the digits in another order, each share four times the last. The
-    // first share is far above what real puzzles take (42 at most on the shared ones), so they,
-    // and any search within a limit below it, are searched once, as they always were.
-    // Every search after the first branches by places as well, a digit's places in a unit
-    // taken before a cell's candidates when they are as few: a sparse grid that no grid
-    // completes keeps four or five candidates in its cells where a digit has two places, and
-    // took 15 million branch points by cells alone, 2,756 so; over 55 such grids the fuzzer
-    // found, places taken only when fewer than a cell's candidates took six times as many.
-    long long share = firstShare;
-    long long spent = 0; // a sum of searches, each within an int
-    for (int attempt = 0;; ++attempt) {
-        const int limit = static_cast<int>(std::min(share, branchLimit - spent));
-        if (attempt > 0) {
-            startState(givens, state); // the last search left it changed
-        }
-        Completions found{
-            0, 0, limit, attempt * orderStep % digitCount, attempt > 0, solutions.solution};
-        search(state, found);
-        const bool finished = found.count == 2 || found.branchPoints <= limit;
-        spent += found.branchPoints;
-        if (finished || spent >= branchLimit) {
-            solutions.count = found.count == 0   ? SolutionCount::none
-                              : found.count == 1 ? SolutionCount::one
-                                                 : SolutionCount::several;
-            solutions.branchPoints =
-                static_cast<int>(std::min<long long>(spent, std::numeric_limits<int>::max()));
-            solutions.finished = finished;
-            return solutions;
-        }
-        share *= 4;
-    }
+    Completions found{0, 0, branchLimit, solutions.solution};
+    search(state, found);
+    solutions.count = found.count == 0   ? SolutionCount::none
+                      : found.count == 1 ? SolutionCount::one
+                                         : SolutionCount::several;
+    solutions.branchPoints = found.branchPoints;
+    solutions.finished = found.count == 2 || found.branchPoints <= branchLimit;
+    return solutions;
 }
 
 } // namespace sudoku

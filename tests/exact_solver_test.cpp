@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,33 +82,74 @@ TEST(ExactSolver, LockedCandidatesFinishWhereSinglesAloneWouldGuess) {
     }
 }
 
-TEST(ExactSolver, ASearchLostBelowAFirstChoiceStartsAgainInAnotherOrder) {
-    // Sixteen givens from a full grid: many completions, yet the digits in ascending order first
-    // choose what none completes and took 6.7 million branch points to find two; another order
-    // finds them at once.
-    const Grid sparse =
-        gridOf("....3...1....1.......6............1....1........36..7........24..9............7.5");
-    const sudoku::Solutions solutions = sudoku::countSolutions(sparse);
-    EXPECT_EQ(solutions.count, SolutionCount::several);
-    EXPECT_LT(solutions.branchPoints, 2000);
-    // Within a limit below the first order's share, the search is the one it always was.
-    const sudoku::Solutions within = sudoku::countSolutionsWithin(sparse, 400);
-    EXPECT_FALSE(within.finished);
-    EXPECT_GT(within.branchPoints, 400);
+TEST(ExactSolver, TheSlowestGridsKnownAreCountedInAFewHundredBranchPoints) {
+    // The slowest grids of the worst-case benchmark and of the fuzz corpus, with their counts
+    // from the brute-force counter (which took up to 130 million steps on them). Branching on
+    // cells alone, with the propagation of singles and locked candidates only, the first took
+    // 2.9 million branch points and the others up to 80,000: a digit's layouts in a band or a
+    // stack, with the rule that a row's or column's third in a box holds as many digits as it has
+    // empty cells, prove each in a few hundred.
+    struct Case {
+        const char* givens;
+        SolutionCount count;
+    };
+    const Case cases[] = {
+        {".....7...9....2....8...91...........85...3................5....5........23....795",
+         SolutionCount::none},
+        {".....7...91...2....8...92........418.....3................5....5........23....795",
+         SolutionCount::none},
+        {".....7..1.....2....8...92........4.8.....3.........5......5....5.....8..23....795",
+         SolutionCount::none},
+        {".....7...9....2.....3..925.39....41...7..3................5....5........23....795",
+         SolutionCount::none},
+        {"6.58.7..1.....2....8...92........4..857..3................5....5........23....795",
+         SolutionCount::none},
+        {".....7...9....2.....3..9.................3................5....5........23....795",
+         SolutionCount::none},
+        {"....3...1....1.......6............1....1........36..7........24..9............7.5",
+         SolutionCount::several},
+        {"1..5.....3.......2.................................8.......5.....................",
+         SolutionCount::several},
+        {"..........1..3....3....6..............5.7....7....2......2.............34..5.....",
+         SolutionCount::several},
+        {"..4..9.....2...73....6.......9.6....8..52..6..5.9..47.1............3..9.9...7.8..",
+         SolutionCount::none},
+    };
+    for (const Case& c : cases) {
+        const sudoku::Solutions solutions = sudoku::countSolutions(gridOf(c.givens));
+        EXPECT_EQ(solutions.count, c.count) << c.givens;
+        EXPECT_TRUE(solutions.finished) << c.givens;
+        EXPECT_LT(solutions.branchPoints, 1000) << c.givens;
+    }
 }
 
-TEST(ExactSolver, SparseGridsThatNoGridCompletesAreProvedSoByPlaces) {
-    // Few givens, no completion: every cell keeps four or more candidates where some digit has
-    // two places in a unit. Branching on cells alone took 15 million branch points on the
-    // first; taking places only when fewer than a cell's candidates, 4.5 million on the second.
-    for (const char* givens :
-         {".....7...9....2.....3..9.................3................5....5........23....795",
-          ".....7...9....2....8...92........4.8.....3................5....5........23....795"}) {
-        const sudoku::Solutions solutions = sudoku::countSolutions(gridOf(givens));
-        EXPECT_EQ(solutions.count, SolutionCount::none) << givens;
-        EXPECT_TRUE(solutions.finished) << givens;
-        EXPECT_LT(solutions.branchPoints, 10000) << givens;
+TEST(ExactSolver, AgreesWithBruteForceOnTheWorstCaseBenchmarksGrids) {
+    // Grids made hard on purpose: sparse ones with many completions, random ones that no grid
+    // completes, and hill-climbed ones. The brute-force counter gets a budget of steps that all
+    // but a few of them need; those few are left unchecked.
+    int checked = 0;
+    int grids = 0;
+    for (const char* set : {"sparse", "unfinishable", "grown"}) {
+        std::ifstream file(std::string(HARD_GRIDS_DIR) + "/" + set + ".txt");
+        std::string line;
+        while (std::getline(file, line)) {
+            const Grid givens = gridOf(line);
+            Grid scratch = givens;
+            long budget = 100000;
+            const int expected = bruteforce::count(scratch, budget);
+            const sudoku::Solutions solutions = sudoku::countSolutions(givens);
+            ++grids;
+            if (budget >= 0) {
+                ++checked;
+                ASSERT_EQ(static_cast<int>(solutions.count), expected) << line;
+            }
+            if (solutions.count == SolutionCount::one) {
+                ASSERT_TRUE(bruteforce::completes(solutions.solution, givens)) << line;
+            }
+        }
     }
+    EXPECT_EQ(grids, 440);
+    EXPECT_GT(checked, grids * 9 / 10);
 }
 
 TEST(ExactSolver, FindsTheKnownSolutionOfRealPuzzles) {

@@ -275,3 +275,31 @@ TEST(Notes, AtATerminalAPuzzleTheRoundsFinishIsSaidToBeSolved) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SolutionWarnings, TheExactSolversSlowestGridsAreWarnedAboutInAWholeDialogue) {
+    // Typed as puzzles, accepted, the rounds run and the board declined: the grids that took the
+    // exact solver longest, seconds once, get the same warnings as any other grid.
+    struct Case {
+        const char* givens;
+        std::string warnings;
+    };
+    const std::string none = expected::noSolution + expected::noSolutionReminder;
+    const std::string several = expected::severalSolutions + expected::severalSolutionsReminder;
+    const Case cases[] = {
+        {".....7...9....2....8...91...........85...3................5....5........23....795", none},
+        {".....7...91...2....8...92........418.....3................5....5........23....795", none},
+        {".....7..1.....2....8...92........4.8.....3.........5......5....5.....8..23....795", none},
+        {".6....47.......5...........7..46.38....7..6..6...1...........649...48.5...6.7...8", none},
+        {"1..5.....3.......2.................................8.......5.....................",
+         several},
+    };
+    for (const Case& c : cases) {
+        const DialogueRun run = runDialogue("r\n" + typedRows(c.givens) + "y\ny\nn\n");
+        EXPECT_EQ(run.err, c.warnings) << c.givens;
+        EXPECT_EQ(run.status, 0) << c.givens;
+    }
+}
+
+} // namespace
