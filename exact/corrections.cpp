@@ -10,11 +10,14 @@ namespace sudoku {
 namespace {
 
 // The search is bounded, so that naming a wrong given stays quick on any grid (under 5 ms on
-// the shared sets' slowest: about 2.2 ms here). Most counts take a few dozen branch points; the few
+// the shared sets' slowest: about 1.5 ms here). Most counts take a few dozen branch points; the few
 // that take more are mostly proofs that a grid has no completion, which name nothing. A count past
-// its share gives up, and names nothing either.
+// its share gives up, and names nothing either. The exact solver's slowest grids spend the whole
+// budget: 2,000 branch points in all names the same changes as 4,000 did on every grid with one
+// given changed of the shared puzzles (18,763) and on every grid of the exact solver's worst-case
+// benchmark and fuzz corpus that no grid completes (495), and halves the time on the slowest.
 constexpr int branchesPerCount = 400;
-constexpr int branchesInAll = 4000;
+constexpr int branchesInAll = 2000;
 
 // What the counts may still spend.
 struct Budget {
