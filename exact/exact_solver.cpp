@@ -504,20 +504,29 @@ int cellsInRows(unsigned cells) {
            static_cast<int>((cells & rowBits << (2 * boardSize)) != 0);
 }
 
+// The columns where each digit may go in each band, as a row's nine bits.
+struct ColumnsByBand {
+    unsigned of[digitCount][bandCount];
+
+    explicit ColumnsByBand(const SearchState& state) {
+        for (int digit = 0; digit < digitCount; ++digit) {
+            for (int b = 0; b < bandCount; ++b) {
+                const unsigned places = state.possible[digit][b];
+                of[digit][b] = (places | places >> boardSize | places >> (2 * boardSize)) & rowBits;
+            }
+        }
+    }
+};
+
 // The segment rule on a stack's minicolumns: the matrix's rows are the bands, its columns the
-// stack's columns.
-Propagation fillMinicolumns(SearchState& state, int stack) {
+// stack's columns. The rule on one stack changes no other stack's columns.
+Propagation fillMinicolumns(SearchState& state, int stack, const ColumnsByBand& columns) {
     const int shift = boxSize * stack;
     SegmentDigits digits;
     for (int digit = 0; digit < digitCount; ++digit) {
-        unsigned matrix = 0;
-        for (int b = 0; b < bandCount; ++b) {
-            const unsigned places = state.possible[digit][b];
-            const unsigned columns =
-                (places | places >> boardSize | places >> (2 * boardSize)) >> shift & 0x7U;
-            matrix |= columns << (boxSize * b);
-        }
-        digits.add(digit, matrix);
+        const unsigned(&inBands)[bandCount] = columns.of[digit];
+        digits.add(digit, (inBands[0] >> shift & 0x7U) | (inBands[1] >> shift & 0x7U) << boxSize |
+                              (inBands[2] >> shift & 0x7U) << (2 * boxSize));
     }
     SegmentCounts empty; // each minicolumn's empty cells, counted by their row in the band
     for (int row = 0; row < boxSize; ++row) {
@@ -557,13 +566,20 @@ Propagation fillMinicolumns(SearchState& state, int stack) {
 // The segment rule on every minirow and minicolumn.
 Propagation fillSegments(SearchState& state) {
     bool progressed = false;
-    for (int k = 0; k < boxSize; ++k) {
-        for (const Propagation step : {fillMinirows(state, k), fillMinicolumns(state, k)}) {
-            if (step == Propagation::contradiction) {
-                return step;
-            }
-            progressed |= step == Propagation::progressed;
+    const ColumnsByBand columns(state);
+    for (int stack = 0; stack < boxSize; ++stack) {
+        const Propagation step = fillMinicolumns(state, stack, columns);
+        if (step == Propagation::contradiction) {
+            return step;
         }
+        progressed |= step == Propagation::progressed;
+    }
+    for (int band = 0; band < bandCount; ++band) {
+        const Propagation step = fillMinirows(state, band);
+        if (step == Propagation::contradiction) {
+            return step;
+        }
+        progressed |= step == Propagation::progressed;
     }
     return progressed ? Propagation::progressed : Propagation::stuck;
 }
@@ -672,11 +688,19 @@ unsigned stackMatrix(const SearchState& state, int digit, int stack) {
     return matrix;
 }
 
-void keepFewerLayouts(LayoutChoice& best, int digit, int line, unsigned matrix) {
-    int count = 0;
-    for (const unsigned layout : layouts) {
-        count += (layout & ~matrix) == 0 ? 1 : 0;
+// How many layouts each segment matrix leaves.
+constexpr auto layoutsLeft = [] {
+    std::array<unsigned char, 1U << boardSize> left{};
+    for (unsigned matrix = 0; matrix < left.size(); ++matrix) {
+        for (const unsigned layout : layouts) {
+            left[matrix] += (layout & ~matrix) == 0 ? 1 : 0;
+        }
     }
+    return left;
+}();
+
+void keepFewerLayouts(LayoutChoice& best, int digit, int line, unsigned matrix) {
+    const int count = layoutsLeft[matrix];
     if (count >= 2 && count < best.count) {
         best = {digit, line, matrix, count};
     }
