@@ -78,6 +78,8 @@ constexpr RungRow rungs[] = {
      findUniqueRectangle, sayUniqueRectangle},
     {Technique::uniqueRectangle2, Reads::everything, 0, true, false, "unique rectangle type 2",
      findUniqueRectangle2, sayRoofedRectangle},
+    {Technique::uniqueRectangle3, Reads::everything, 0, true, false, "unique rectangle type 3",
+     findUniqueRectangle3, saySubsetRectangle},
     {Technique::uniqueRectangle4, Reads::everything, 0, true, false, "unique rectangle type 4",
      findUniqueRectangle4, sayRoofedRectangle},
     {Technique::hiddenRectangle, Reads::everything, 0, true, false, "hidden rectangle",

@@ -74,6 +74,8 @@ bool findUniqueRectangle(const Pencil& pencil, LadderStep& step, const Search& s
 void sayBug(const LadderStep& step, const StepWords& words);
 void sayUniqueRectangle(const LadderStep& step, const StepWords& words);
 bool findUniqueRectangle2(const Pencil& pencil, LadderStep& step, const Search& search);
+bool findUniqueRectangle3(const Pencil& pencil, LadderStep& step, const Search& search);
+void saySubsetRectangle(const LadderStep& step, const StepWords& words);
 bool findUniqueRectangle4(const Pencil& pencil, LadderStep& step, const Search& search);
 void sayRoofedRectangle(const LadderStep& step, const StepWords& words);
 bool findHiddenRectangle(const Pencil& pencil, LadderStep& step, const Search& search);

@@ -40,6 +40,7 @@ enum class Technique {
     finnedSwordfish,
     uniqueRectangle,
     uniqueRectangle2,
+    uniqueRectangle3,
     uniqueRectangle4,
     hiddenRectangle,
     xyChain,
@@ -216,6 +217,23 @@ struct RoofedRectangle {
     bool operator==(const RoofedRectangle&) const = default;
 };
 
+// Unique rectangle, type 3: `floor` can hold only `numbers`; the roof corners hold them and
+// `more`, and one of them holds one of `more`. With `cells` (`size` of them) in `unit`, which
+// the roof shares, those make `subset`: as many numbers as the cells and the roof's one, which
+// must go there, and nowhere else in the unit.
+struct SubsetRectangle {
+    int floor[2];
+    int roof[2];
+    int numbers;
+    int more;
+    int cells[3];
+    int size;
+    int subset;
+    int unit;
+
+    bool operator==(const SubsetRectangle&) const = default;
+};
+
 // The most candidates a chain shows, and the most singles a contradiction shows.
 inline constexpr int maxChain = 40;
 
@@ -285,8 +303,8 @@ struct Contradiction {
 };
 
 using Pattern = std::variant<Single, LockedCandidates, Subset, Fish, FinnedFish, Wing, Bug,
-                             TwoStrings, WWing, Rectangle, RoofedRectangle, HiddenRectangle, Chain,
-                             AlsPair, AlsWing, SueDeCoq, Contradiction>;
+                             TwoStrings, WWing, Rectangle, RoofedRectangle, SubsetRectangle,
+                             HiddenRectangle, Chain, AlsPair, AlsWing, SueDeCoq, Contradiction>;
 
 // A step of the ladder: which technique, the pattern it found, what that rules out and clears,
 // and what it rests on.

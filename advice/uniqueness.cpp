@@ -280,6 +280,162 @@ bool findUniqueRectangle2(const Pencil& pencil, LadderStep& step, const Search& 
 
 namespace {
 
+// The other empty cells of a unit, for type 3's subsets: not the roof's, with two candidates or
+// more, all of them but at most one in the roof's more numbers or the subset's.
+struct SubsetSearch {
+    const Pencil& pencil;
+    int unit;
+    int roof[2];
+    int more;
+    int cells[boardSize];
+    int count = 0;
+};
+
+// The first `size` cells from `from` on that, with the roof's more numbers, hold just size + 1
+// numbers; their numbers then in `subset`.
+bool chooseSubset(const SubsetSearch& search, int from, int size, int held, int (&chosen)[3],
+                  int depth, int& subset) {
+    if (depth == size) {
+        subset = held;
+        return countOf(held) == size + 1;
+    }
+    for (int k = from; k < search.count; ++k) {
+        const int cell = search.cells[k];
+        const int with = held | search.pencil.candidates[cell];
+        if (countOf(with) > size + 1) {
+            continue;
+        }
+        chosen[depth] = cell;
+        if (chooseSubset(search, k + 1, size, with, chosen, depth + 1, subset)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Type 3 in one unit the roof shares: the smallest subsets first, then in the unit's order.
+bool trySubsetIn(LadderStep& step, SubsetSearch& search, int a, int b) {
+    const Pencil& pencil = search.pencil;
+    for (int k = 0; k < boardSize; ++k) {
+        const int cell = cellOf(search.unit, k);
+        if (cell != search.roof[0] && cell != search.roof[1] &&
+            countOf(pencil.candidates[cell]) >= 2) {
+            search.cells[search.count++] = cell;
+        }
+    }
+    for (int size = 1; size <= 3; ++size) {
+        int chosen[3] = {-1, -1, -1};
+        int subset = 0;
+        if (!chooseSubset(search, 0, size, search.more, chosen, 0, subset)) {
+            continue;
+        }
+        startStep(step, Technique::uniqueRectangle3);
+        CellSet region = unitSets[static_cast<std::size_t>(search.unit)];
+        for (const int cell : {search.roof[0], search.roof[1], chosen[0], chosen[1], chosen[2]}) {
+            if (cell >= 0) {
+                region.remove(cell);
+            }
+        }
+        if (!ruleOut(pencil, step, region, subset)) {
+            continue;
+        }
+        step.pattern = SubsetRectangle{{a, b},
+                                       {search.roof[0], search.roof[1]},
+                                       pencil.candidates[a],
+                                       search.more,
+                                       {chosen[0], chosen[1], chosen[2]},
+                                       size,
+                                       subset,
+                                       search.unit};
+        // The floor holds only the two numbers, the roof only them and the more numbers, the
+        // subset's cells only its numbers.
+        restOnCell(pencil, step, a);
+        restOnCell(pencil, step, b);
+        for (const int corner : search.roof) {
+            restOn(step, corner, allNumbers & ~(pencil.candidates[a] | search.more));
+        }
+        for (int k = 0; k < size; ++k) {
+            restOn(step, chosen[k], allNumbers & ~subset);
+        }
+        return true;
+    }
+    return false;
+}
+
+// Type 3: the roof's more numbers, two or three, with other cells of a unit the roof shares.
+bool tryType3(const Pencil& pencil, LadderStep& step, int a, int b, const Roof& roof) {
+    const int pair = pencil.candidates[a];
+    const int more =
+        (pencil.candidates[roof.corners[0]] | pencil.candidates[roof.corners[1]]) & ~pair;
+    if (countOf(more) < 2 || countOf(more) > 3) {
+        return false;
+    }
+    for (const int u : tables.unitsOfCell[roof.corners[0]]) {
+        if (!unitSets[static_cast<std::size_t>(u)].has(roof.corners[1])) {
+            continue;
+        }
+        SubsetSearch search{pencil, u, {roof.corners[0], roof.corners[1]}, more, {}, 0};
+        if (trySubsetIn(step, search, a, b)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool findUniqueRectangle3(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
+    return findRoofed(
+        pencil, [&](int a, int b, const Roof& roof) { return tryType3(pencil, step, a, b, roof); });
+}
+
+// "A1 and A5 can hold only 3 and 7, and with B1 and B5 they make a rectangle in two boxes:",
+// then "either B1 or B5 holds 4 or 9, or the puzzle would have two solutions;" and "in row B, B7
+// can hold only 4 or 9, so 4 and 9 go in B7 and in B1 or B5, so ... (unique rectangle type 3)";
+// two or three cells are "them".
+void saySubsetRectangle(const LadderStep& step, const StepWords& words) {
+    const auto& rectangle = std::get<SubsetRectangle>(step.pattern);
+    HintLine line;
+    printCells(line, rectangle.floor, 2);
+    line << " can hold only ";
+    printNumbers(line, rectangle.numbers, " and ");
+    line << ", and with ";
+    printCells(line, rectangle.roof, 2);
+    line << " they make a rectangle in two boxes:";
+    words.lines.take(line.text());
+    HintLine roofLine;
+    roofLine << "either ";
+    printCell(roofLine, rectangle.roof[0]);
+    roofLine << " or ";
+    printCell(roofLine, rectangle.roof[1]);
+    roofLine << " holds ";
+    printNumbers(roofLine, rectangle.more, " or ");
+    roofLine << ", or the puzzle would have two solutions;";
+    words.lines.take(roofLine.text());
+    HintLine reason;
+    reason << "in ";
+    printUnit(reason, rectangle.unit);
+    reason << ", ";
+    printCells(reason, rectangle.cells, rectangle.size);
+    reason << " can hold only ";
+    printNumbers(reason, rectangle.subset, " or ");
+    reason << ", so ";
+    printNumbers(reason, rectangle.subset, " and ");
+    reason << " go in ";
+    if (rectangle.size == 1) {
+        printCell(reason, rectangle.cells[0]);
+    } else {
+        reason << "them";
+    }
+    reason << " and in ";
+    printCell(reason, rectangle.roof[0]);
+    reason << " or ";
+    printCell(reason, rectangle.roof[1]);
+    sayReasoned(words, reason, step);
+}
+
+namespace {
+
 // The hidden rectangle with corner `a` (of two candidates) and `across` the corner across from
 // it, if every corner holds both numbers and along `across`'s row and column one of them can go
 // only in the rectangle.

@@ -384,7 +384,8 @@ def check_elimination(cands, text, exact=True):
                 "not a rectangle")
         require(len({(c[0] // 3, c[1] // 3) for c in corners}) == 2, "not two boxes")
         should = [fourth], pair
-    elif technique in ("unique rectangle type 2", "unique rectangle type 4"):
+    elif technique in ("unique rectangle type 2", "unique rectangle type 3",
+                       "unique rectangle type 4"):
         m2 = re.match(r"([A-I][1-9]) and ([A-I][1-9]) can hold only (\d) and (\d), and with "
                       r"([A-I][1-9]) and ([A-I][1-9]) they make a rectangle in two boxes: (.*)$",
                       why)
@@ -410,6 +411,29 @@ def check_elimination(cands, text, exact=True):
             require(all(cands[c] == pair | {z} for c in roof), "the roof holds other numbers")
             should = sorted(x for x in cands if x not in roof and z in cands[x] and
                             all(sees(x, c) for c in roof)), {z}
+        elif technique.endswith("3"):
+            m3 = re.match(r"either ([A-I][1-9]) or ([A-I][1-9]) holds ([0-9, or]+), or the puzzle "
+                          r"would have two solutions; in (row|column|box) (\w), (" + CELLS +
+                          r") can hold only ([0-9, or]+), so ([0-9, and]+) go in (them|[A-I][1-9]) "
+                          r"and in ([A-I][1-9]) or ([A-I][1-9])$", g[6])
+            require(m3 and [cell_named(m3.group(1)), cell_named(m3.group(2))] == roof and
+                    [cell_named(m3.group(10)), cell_named(m3.group(11))] == roof,
+                    "no type 3 shape")
+            more = numbers_in(m3.group(3))
+            require(more == (cands[roof[0]] | cands[roof[1]]) - pair, "not the roof's more")
+            unit = unit_named(m3.group(4), m3.group(5))
+            cells = cells_in(m3.group(6))
+            subset = numbers_in(m3.group(7))
+            require(numbers_in(m3.group(8)) == subset, "the subset is named twice alike")
+            require(m3.group(9) == ("them" if len(cells) > 1 else m3.group(6)), "wrong cells")
+            require(all(c in unit for c in roof), "the roof is not in the unit")
+            require(len(set(cells)) == len(cells) and
+                    all(c in unit and c not in roof and len(cands.get(c, ())) >= 2
+                        for c in cells), "the subset's cells are not in the unit")
+            require(set().union(*(cands[c] for c in cells)) | more == subset and
+                    len(subset) == len(cells) + 1, "no subset")
+            should = sorted(x for x in unit if x not in roof and x not in cells and
+                            cands.get(x, set()) & subset), subset
         else:
             m3 = re.match(r"in (row|column|box) (\w), (\d) can go only in ([A-I][1-9]) and "
                           r"([A-I][1-9]): were (\d) in either, the puzzle would have two "
