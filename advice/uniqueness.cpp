@@ -384,6 +384,34 @@ bool tryType3(const Pencil& pencil, LadderStep& step, int a, int b, const Roof& 
 
 } // namespace
 
+namespace {
+
+// "A1 and A5 can hold only 3 and 7, and with B1 and B5 they make a rectangle in two boxes:"
+void sayFloorAndRoof(const StepWords& words, const int (&floor)[2], int numbers,
+                     const int (&roof)[2]) {
+    HintLine line;
+    printCells(line, floor, 2);
+    line << " can hold only ";
+    printNumbers(line, numbers, " and ");
+    line << ", and with ";
+    printCells(line, roof, 2);
+    line << " they make a rectangle in two boxes:";
+    words.lines.take(line.text());
+}
+
+// "either B1 or B5 holds 4 or 9, or the puzzle would have two solutions"
+void printRoofHolds(HintLine& line, const int (&roof)[2], int numbers) {
+    line << "either ";
+    printCell(line, roof[0]);
+    line << " or ";
+    printCell(line, roof[1]);
+    line << " holds ";
+    printNumbers(line, numbers, " or ");
+    line << ", or the puzzle would have two solutions";
+}
+
+} // namespace
+
 bool findUniqueRectangle3(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
     return findRoofed(
         pencil, [&](int a, int b, const Roof& roof) { return tryType3(pencil, step, a, b, roof); });
@@ -395,22 +423,10 @@ bool findUniqueRectangle3(const Pencil& pencil, LadderStep& step, const Search& 
 // two or three cells are "them".
 void saySubsetRectangle(const LadderStep& step, const StepWords& words) {
     const auto& rectangle = std::get<SubsetRectangle>(step.pattern);
-    HintLine line;
-    printCells(line, rectangle.floor, 2);
-    line << " can hold only ";
-    printNumbers(line, rectangle.numbers, " and ");
-    line << ", and with ";
-    printCells(line, rectangle.roof, 2);
-    line << " they make a rectangle in two boxes:";
-    words.lines.take(line.text());
+    sayFloorAndRoof(words, rectangle.floor, rectangle.numbers, rectangle.roof);
     HintLine roofLine;
-    roofLine << "either ";
-    printCell(roofLine, rectangle.roof[0]);
-    roofLine << " or ";
-    printCell(roofLine, rectangle.roof[1]);
-    roofLine << " holds ";
-    printNumbers(roofLine, rectangle.more, " or ");
-    roofLine << ", or the puzzle would have two solutions;";
+    printRoofHolds(roofLine, rectangle.roof, rectangle.more);
+    roofLine << ';';
     words.lines.take(roofLine.text());
     HintLine reason;
     reason << "in ";
@@ -542,21 +558,10 @@ bool findUniqueRectangle4(const Pencil& pencil, LadderStep& step, const Search& 
 // solutions, so ...".
 void sayRoofedRectangle(const LadderStep& step, const StepWords& words) {
     const auto& rectangle = std::get<RoofedRectangle>(step.pattern);
-    HintLine line;
-    printCells(line, rectangle.floor, 2);
-    line << " can hold only ";
-    printNumbers(line, rectangle.numbers, " and ");
-    line << ", and with ";
-    printCells(line, rectangle.roof, 2);
-    line << " they make a rectangle in two boxes:";
-    words.lines.take(line.text());
+    sayFloorAndRoof(words, rectangle.floor, rectangle.numbers, rectangle.roof);
     HintLine reason;
     if (rectangle.unit < 0) {
-        reason << "either ";
-        printCell(reason, rectangle.roof[0]);
-        reason << " or ";
-        printCell(reason, rectangle.roof[1]);
-        reason << " holds " << rectangle.number << ", or the puzzle would have two solutions";
+        printRoofHolds(reason, rectangle.roof, numberBit(rectangle.number));
         sayReasoned(words, reason, step);
         return;
     }

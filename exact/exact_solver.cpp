@@ -417,16 +417,18 @@ struct SegmentDigits {
         mustCount.add(forcedSegments[matrix]);
     }
 
-    // The segments where as many digits may go as there are empty cells, or as many must; false
-    // when some segment has fewer digits that may go than empty cells, or more that must.
-    bool segmentsToRule(const SegmentCounts& empty, unsigned& ruled) const {
+    // The segments where as many digits may go as there are empty cells, or as many must: a
+    // contradiction when some segment has fewer digits that may go than empty cells, or more
+    // that must. A segment ruled on has a digit that may go there and elsewhere in its lines or
+    // box, and the rule takes one place or the other from it: progress.
+    Propagation segmentsToRule(const SegmentCounts& empty, unsigned& ruled) const {
         if (((mayCount.fewer(empty) | empty.fewer(mustCount)) & 0x1FFU) != 0) {
-            return false;
+            return Propagation::contradiction;
         }
         const unsigned moreMay = ~mustCount.same(mayCount);
         ruled = (mayCount.same(empty) | mustCount.same(empty)) & moreMay &
                 (empty.ones | empty.twos) & 0x1FFU;
-        return true;
+        return ruled != 0 ? Propagation::progressed : Propagation::stuck;
     }
 
     // What the rule leaves a segment with `empty` empty cells: the digits to keep out of the rest
@@ -472,12 +474,10 @@ Propagation fillMinirows(SearchState& state, int band) {
                   thirdsAt(open >> (2 * boardSize), at) << (2 * boxSize));
     }
     unsigned ruled = 0;
-    if (!digits.segmentsToRule(empty, ruled)) {
-        return Propagation::contradiction;
+    const Propagation step = digits.segmentsToRule(empty, ruled);
+    if (step == Propagation::contradiction) {
+        return step;
     }
-    // A segment ruled on has a digit that may go there and elsewhere in its lines or box, and the
-    // rule takes one place or the other from it.
-    const Propagation step = ruled != 0 ? Propagation::progressed : Propagation::stuck;
     for (; ruled != 0; ruled &= ruled - 1) {
         const int segment = std::countr_zero(ruled);
         const unsigned cells = minirowCells(segment);
@@ -537,12 +537,10 @@ Propagation fillMinicolumns(SearchState& state, int stack, const ColumnsByBand& 
         empty.add(matrix);
     }
     unsigned ruled = 0;
-    if (!digits.segmentsToRule(empty, ruled)) {
-        return Propagation::contradiction;
+    const Propagation step = digits.segmentsToRule(empty, ruled);
+    if (step == Propagation::contradiction) {
+        return step;
     }
-    // A segment ruled on has a digit that may go there and elsewhere in its lines or box, and the
-    // rule takes one place or the other from it.
-    const Propagation step = ruled != 0 ? Propagation::progressed : Propagation::stuck;
     for (; ruled != 0; ruled &= ruled - 1) {
         const int segment = std::countr_zero(ruled);
         const int band = segment / boxSize;
