@@ -10,12 +10,14 @@ namespace sudoku {
 namespace {
 
 // The search is bounded, so that naming a wrong given stays quick on any grid (under 5 ms on
-// the shared sets' slowest: about 1.5 ms here). Most counts take a few dozen branch points; the few
-// that take more are mostly proofs that a grid has no completion, which name nothing. A count past
-// its share gives up, and names nothing either. The exact solver's slowest grids spend the whole
-// budget: 2,000 branch points in all names the same changes as 4,000 did on every grid with one
-// given changed of the shared puzzles (18,763) and on every grid of the exact solver's worst-case
-// benchmark and fuzz corpus that no grid completes (495), and halves the time on the slowest.
+// the shared sets' slowest: about 1.5 ms here). Most counts take a few branch points, and no
+// count of the benchmark's grids or of those climbed against the exact solver takes more than
+// 85; but a grid of 30 givens has 30 to 270 counts, so the budget in all can still run out
+// (1,926 branch points in all on the slowest climbed grid). A count past its share gives up,
+// and names nothing. With 2,000 branch points in all, the names are the same as with 4,000 on
+// every grid with one given changed of the shared puzzles (18,763) and on the grids of the worst-
+// case benchmark and the fuzz corpus that nothing completes, and the same as with the solver
+// before its weights and fit check on those and on the 33,034 such grids of the climbs.
 constexpr int branchesPerCount = 400;
 constexpr int branchesInAll = 2000;
 

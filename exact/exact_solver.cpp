@@ -65,6 +65,26 @@ constexpr unsigned columnOfBand(unsigned column) {
     return column | column << boardSize | column << (2 * boardSize);
 }
 
+// Where propagation met a contradiction, for the search's weights (below): the units that could
+// not be filled (a cell's three units when the cell had no candidate left), and the digit that had
+// no place, when one had none.
+struct Conflict {
+    int units[3];
+    int unitCount = 0;
+    int digit = -1;
+};
+
+// The units of the grid as the board numbers them: rows 0-8, columns 9-17, boxes 18-26.
+constexpr int rowUnit(int row) {
+    return row;
+}
+constexpr int columnUnit(int column) {
+    return boardSize + column;
+}
+constexpr int boxUnit(int band, int stack) {
+    return 2 * boardSize + band * boxSize + stack;
+}
+
 // A search state, copied at every branch of the search.
 struct SearchState {
     unsigned possible[digitCount][bandCount]; // where each digit may still go
@@ -78,7 +98,26 @@ struct SearchState {
     unsigned sweptAt[digitCount][bandCount];
     // The same for the locked candidates, which depend on the digit's own places alone.
     unsigned lockedAt[digitCount][bandCount];
+    Conflict conflict; // set with a contradiction
 };
+
+// What one step of propagation found.
+enum class Propagation { stuck, progressed, contradiction };
+
+// Records a contradiction in a unit, about a digit or none (-1).
+Propagation conflictIn(SearchState& state, int unit, int digit) {
+    state.conflict = {{unit}, 1, digit};
+    return Propagation::contradiction;
+}
+
+// Records a contradiction at a cell that has no candidate left.
+Propagation conflictAt(SearchState& state, BandCell at) {
+    const int row = at.band * boxSize + at.bit / boardSize;
+    const int column = at.bit % boardSize;
+    state.conflict = {
+        {rowUnit(row), columnUnit(column), boxUnit(at.band, column / boxSize)}, 3, -1};
+    return Propagation::contradiction;
+}
 
 // A value that no digit's places take: the places lie within a band's 27 bits.
 constexpr unsigned neverSwept = ~0U;
@@ -87,9 +126,6 @@ constexpr unsigned neverSwept = ~0U;
 bool samePlaces(const unsigned (&places)[bandCount], const unsigned (&before)[bandCount]) {
     return places[0] == before[0] && places[1] == before[1] && places[2] == before[2];
 }
-
-// What one step of propagation found.
-enum class Propagation { stuck, progressed, contradiction };
 
 // Whether no cell is empty.
 bool isFull(const SearchState& state) {
@@ -119,8 +155,8 @@ Propagation fillSingleCandidates(SearchState& state) {
         for (const auto& places : state.possible) {
             digits.add(places[band]);
         }
-        if ((state.open[band] & ~digits.once) != 0) {
-            return Propagation::contradiction;
+        if (const unsigned none = state.open[band] & ~digits.once; none != 0) {
+            return conflictAt(state, {band, std::countr_zero(none)});
         }
         for (unsigned singles = digits.single(); singles != 0; singles &= singles - 1) {
             const int bit = std::countr_zero(singles);
@@ -129,7 +165,7 @@ Propagation fillSingleCandidates(SearchState& state) {
                 ++digit;
             }
             if (digit == digitCount) {
-                return Propagation::contradiction; // a neighbour just took its only candidate
+                return conflictAt(state, {band, bit}); // a neighbour just took its only candidate
             }
             place(state, digit, {band, bit});
             step = Propagation::progressed;
@@ -138,15 +174,20 @@ Propagation fillSingleCandidates(SearchState& state) {
     return step;
 }
 
-// Fills the single place of a digit in a unit, given the unit's places and where the digit
-// stands in it, as masks of one band's word.
-Propagation fillSinglePlace(SearchState& state, int digit, int band, unsigned places,
-                            unsigned standing) {
-    if (standing != 0) {
+// A unit within one band: its cells in the band's word, and its number among the 27.
+struct BandUnit {
+    unsigned cells;
+    int unit;
+};
+
+// Fills the single place of a digit in a unit of a band.
+Propagation fillSinglePlace(SearchState& state, int digit, int band, BandUnit unit) {
+    if ((state.placed[digit][band] & unit.cells) != 0) {
         return Propagation::stuck;
     }
+    const unsigned places = state.possible[digit][band] & unit.cells;
     if (places == 0) {
-        return Propagation::contradiction;
+        return conflictIn(state, unit.unit, digit);
     }
     if (!isSingle(static_cast<int>(places))) {
         return Propagation::stuck;
@@ -157,15 +198,14 @@ Propagation fillSinglePlace(SearchState& state, int digit, int band, unsigned pl
 
 // Fills the digit's single places in the rows and boxes of every band.
 Propagation fillSinglePlacesInBands(SearchState& state, int digit) {
-    // References, not copies: filling one unit's place changes the next unit's.
-    const unsigned(&possible)[bandCount] = state.possible[digit];
-    const unsigned(&placed)[bandCount] = state.placed[digit];
     bool progressed = false;
     for (int band = 0; band < bandCount; ++band) {
         for (int k = 0; k < boxSize; ++k) {
-            for (const unsigned unit : {rowBits << (boardSize * k), boxOfBand(k)}) {
-                const Propagation step =
-                    fillSinglePlace(state, digit, band, possible[band] & unit, placed[band] & unit);
+            const BandUnit row{rowBits << (boardSize * k), rowUnit(band * boxSize + k)};
+            const BandUnit box{boxOfBand(k), boxUnit(band, k)};
+            for (const BandUnit unit : {row, box}) {
+                // Each call reads the places afresh: filling one unit's place changes the next's.
+                const Propagation step = fillSinglePlace(state, digit, band, unit);
                 if (step == Propagation::contradiction) {
                     return step;
                 }
@@ -188,8 +228,8 @@ Propagation fillSinglePlacesInColumns(SearchState& state, int digit) {
             standing |= state.placed[digit][band] >> (boardSize * k) & rowBits;
         }
     }
-    if ((rows.once | standing) != rowBits) {
-        return Propagation::contradiction;
+    if (const unsigned none = rowBits & ~(rows.once | standing); none != 0) {
+        return conflictIn(state, columnUnit(std::countr_zero(none)), digit);
     }
     Propagation step = Propagation::stuck;
     for (unsigned singles = rows.single() & ~standing; singles != 0; singles &= singles - 1) {
@@ -561,13 +601,15 @@ Propagation fillMinicolumns(SearchState& state, int stack, const ColumnsByBand& 
     return step;
 }
 
-// The segment rule on every minirow and minicolumn.
+// The segment rule on every minirow and minicolumn. Its contradictions name no unit for the
+// weights: a segment lies in two.
 Propagation fillSegments(SearchState& state) {
     bool progressed = false;
     const ColumnsByBand columns(state);
     for (int stack = 0; stack < boxSize; ++stack) {
         const Propagation step = fillMinicolumns(state, stack, columns);
         if (step == Propagation::contradiction) {
+            state.conflict = {};
             return step;
         }
         progressed |= step == Propagation::progressed;
@@ -575,11 +617,105 @@ Propagation fillSegments(SearchState& state) {
     for (int band = 0; band < bandCount; ++band) {
         const Propagation step = fillMinirows(state, band);
         if (step == Propagation::contradiction) {
+            state.conflict = {};
             return step;
         }
         progressed |= step == Propagation::progressed;
     }
     return progressed ? Propagation::progressed : Propagation::stuck;
+}
+
+// Where each digit may go in one unit, as bits 0..8 of the unit's cells (a row's from left to
+// right, a box's row by row, a column's from top to bottom). A digit that stands in the unit has
+// no place in it.
+struct UnitPlaces {
+    unsigned of[digitCount];
+};
+
+// Finds a cell for `digit` among its places not yet `visited`, moving the digit that holds a
+// cell to another of its own places where it can: an augmenting path, as in a matching of digits
+// to cells. `holder` gives each cell's digit so far, or -1.
+bool findCell(const UnitPlaces& unit, int digit, unsigned& visited, int (&holder)[boardSize]) {
+    for (unsigned free = unit.of[digit] & ~visited; free != 0; free &= free - 1) {
+        const int at = std::countr_zero(free);
+        visited |= 1U << at;
+        if (holder[at] < 0 || findCell(unit, holder[at], visited, holder)) {
+            holder[at] = digit;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether every digit missing from the unit can still have a cell of its own there. Singles,
+// locked candidates and the segment rule miss it when some k of the missing digits have fewer
+// than k cells between them (or k cells hold fewer than k digits), which no single cell or place
+// shows.
+bool fitsEveryDigit(const UnitPlaces& unit) {
+    int holder[boardSize] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    for (int digit = 0; digit < digitCount; ++digit) {
+        unsigned visited = 0;
+        if (unit.of[digit] != 0 && !findCell(unit, digit, visited, holder)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The digits' places in row `row` (0..2) of a band.
+UnitPlaces rowPlaces(const SearchState& state, int band, int row) {
+    UnitPlaces unit{};
+    for (int digit = 0; digit < digitCount; ++digit) {
+        unit.of[digit] = state.possible[digit][band] >> (boardSize * row) & rowBits;
+    }
+    return unit;
+}
+
+// The digits' places in box `box` (0..2) of a band.
+UnitPlaces boxPlaces(const SearchState& state, int band, int box) {
+    UnitPlaces unit{};
+    for (int digit = 0; digit < digitCount; ++digit) {
+        const unsigned places = state.possible[digit][band] >> (boxSize * box);
+        unit.of[digit] = (places & 0x7U) | (places >> 6 & 0x38U) | (places >> 12 & 0x1C0U);
+    }
+    return unit;
+}
+
+// The digits' places in a column.
+UnitPlaces columnPlaces(const SearchState& state, int column) {
+    UnitPlaces unit{};
+    for (int digit = 0; digit < digitCount; ++digit) {
+        for (int band = 0; band < bandCount; ++band) {
+            const unsigned places = state.possible[digit][band] >> column;
+            unit.of[digit] |= ((places & 1U) | (places >> 8 & 2U) | (places >> 16 & 4U))
+                              << (boxSize * band);
+        }
+    }
+    return unit;
+}
+
+// Whether every unit can still take each of its missing digits in a cell of its own; when one
+// cannot, the state records it.
+bool everyUnitFits(SearchState& state) {
+    for (int band = 0; band < bandCount; ++band) {
+        for (int k = 0; k < boxSize; ++k) {
+            if (!fitsEveryDigit(rowPlaces(state, band, k))) {
+                conflictIn(state, rowUnit(band * boxSize + k), -1);
+                return false;
+            }
+            if (!fitsEveryDigit(boxPlaces(state, band, k))) {
+                conflictIn(state, boxUnit(band, k), -1);
+                return false;
+            }
+        }
+    }
+    for (int column = 0; column < boardSize; ++column) {
+        if (!fitsEveryDigit(columnPlaces(state, column))) {
+            conflictIn(state, columnUnit(column), -1);
+            return false;
+        }
+    }
+    return true;
 }
 
 // Fills single candidates and single places, and takes out locked candidates when neither is
@@ -607,34 +743,110 @@ bool propagate(SearchState& state) {
     }
 }
 
-// An empty cell to branch on, and how many candidates it has.
-struct CellChoice {
-    BandCell cell;
-    int candidates;
+// How often each unit, and each digit in each band and stack, has been where a contradiction was
+// met in this count. A branch point guesses where the choices are fewest for their weight: a grid
+// whose contradiction lies in a few units of an otherwise open grid is then searched there,
+// instead of on the open part, where each guess would only prove the same contradiction again
+// (some such grids took thousands of branch points, and a few dozen with the weights). All start
+// at one.
+struct Weights {
+    int ofUnit[unitCount];
+    int ofLayouts[digitCount][2 * boxSize]; // a digit's in each band, then in each stack
+    bool even = true; // all still one: no choice beats two ways, so the first such ends a search
+
+    Weights() {
+        std::fill(std::begin(ofUnit), std::end(ofUnit), 1);
+        for (auto& lines : ofLayouts) {
+            std::fill(std::begin(lines), std::end(lines), 1);
+        }
+    }
+
+    // Adds a contradiction: to its units and, when a digit had no place, to the digit's layouts
+    // in the band and stack of each unit.
+    void learn(const Conflict& conflict) {
+        even = even && conflict.unitCount == 0;
+        for (int i = 0; i < conflict.unitCount; ++i) {
+            const int unit = conflict.units[i];
+            ++ofUnit[unit];
+            if (conflict.digit < 0) {
+                continue;
+            }
+            int(&lines)[2 * boxSize] = ofLayouts[conflict.digit];
+            if (unit < columnUnit(0)) {
+                ++lines[unit / boxSize];
+            } else if (unit < boxUnit(0, 0)) {
+                ++lines[boxSize + (unit - columnUnit(0)) / boxSize];
+            } else {
+                const int box = unit - boxUnit(0, 0);
+                ++lines[box / boxSize];
+                ++lines[boxSize + box % boxSize];
+            }
+        }
+    }
+
+    [[nodiscard]] int ofCell(BandCell at) const {
+        const int row = at.band * boxSize + at.bit / boardSize;
+        const int column = at.bit % boardSize;
+        return ofUnit[rowUnit(row)] + ofUnit[columnUnit(column)] +
+               ofUnit[boxUnit(at.band, column / boxSize)];
+    }
 };
 
-// The empty cell to branch on: one with two candidates when there is one, otherwise the first
-// empty cell with the fewest.
-CellChoice chooseCell(const SearchState& state) {
-    CellChoice chosen{{0, 0}, digitCount + 1};
-    for (int b = 0; b < bandCount; ++b) {
-        Tally<unsigned> digits;
-        unsigned more = 0; // cells where three or more digits may go
+// A choice at a branch point: how many ways it leaves, and its weight. One choice is better than
+// another when it leaves fewer ways for its weight.
+struct Choice {
+    int ways;
+    int weight;
+
+    [[nodiscard]] bool betterThan(Choice other) const {
+        return ways * other.weight < other.ways * weight;
+    }
+};
+
+// An empty cell to branch on. Its weight is the mean of its three units': as a choice, its
+// candidates three times over, for their weights' sum.
+constexpr int unitsOfCell = 3;
+struct CellChoice {
+    BandCell cell;
+    Choice choice;
+};
+
+// How many digits may go in each cell of a band, as bit slices: bit k of a cell's count is the
+// cell's bit in `bits[k]`.
+struct CandidateCounts {
+    unsigned bits[4] = {};
+
+    explicit CandidateCounts(const SearchState& state, int band) {
         for (const auto& places : state.possible) {
-            more |= digits.twice & places[b];
-            digits.add(places[b]);
-        }
-        if (const unsigned pairs = digits.twice & ~more; pairs != 0) {
-            return {{b, std::countr_zero(pairs)}, 2};
-        }
-        for (unsigned open = state.open[b]; open != 0; open &= open - 1) {
-            const int at = std::countr_zero(open);
-            int count = 0;
-            for (const auto& places : state.possible) {
-                count += static_cast<int>(places[b] >> at & 1U);
+            unsigned carry = places[band];
+            for (unsigned& bit : bits) {
+                const unsigned next = bit & carry;
+                bit ^= carry;
+                carry = next;
             }
-            if (count < chosen.candidates) {
-                chosen = {{b, at}, count};
+        }
+    }
+
+    [[nodiscard]] int at(int bit) const {
+        return static_cast<int>((bits[0] >> bit & 1U) | (bits[1] >> bit & 1U) << 1U |
+                                (bits[2] >> bit & 1U) << 2U | (bits[3] >> bit & 1U) << 3U);
+    }
+};
+
+// The empty cell to branch on: the first with the fewest candidates for its units' weight
+// (before any contradiction, simply the fewest).
+CellChoice chooseCell(const SearchState& state, const Weights& weights) {
+    CellChoice chosen{{0, 0}, {unitsOfCell * (digitCount + 1), unitsOfCell}}; // worse than any
+    for (int b = 0; b < bandCount; ++b) {
+        const CandidateCounts counts(state, b);
+        for (unsigned open = state.open[b]; open != 0; open &= open - 1) {
+            const BandCell at{b, std::countr_zero(open)};
+            const Choice choice{unitsOfCell * counts.at(at.bit), weights.ofCell(at)};
+            if (choice.betterThan(chosen.choice)) {
+                chosen = {at, choice};
+                if (weights.even && choice.ways == unitsOfCell * 2) {
+                    return chosen;
+                }
             }
         }
     }
@@ -664,7 +876,7 @@ struct LayoutChoice {
     int digit = 0;
     int line = 0; // the band, or 3 + the stack
     unsigned matrix = 0;
-    int count = 7;
+    Choice choice{7, 1}; // a placeholder worse than any digit's layouts
 };
 
 // The digit's segment matrix in a band, its places and where it stands.
@@ -697,19 +909,21 @@ constexpr auto layoutsLeft = [] {
     return left;
 }();
 
-void keepFewerLayouts(LayoutChoice& best, int digit, int line, unsigned matrix) {
-    const int count = layoutsLeft[matrix];
-    if (count >= 2 && count < best.count) {
-        best = {digit, line, matrix, count};
-    }
-}
-
-LayoutChoice fewestLayouts(const SearchState& state) {
+// The first digit's layouts in a band or stack that leave the fewest for their weight (two at
+// least: one left is no choice).
+LayoutChoice chooseLayouts(const SearchState& state, const Weights& weights) {
     LayoutChoice best;
-    for (int digit = 0; digit < digitCount && best.count > 2; ++digit) {
-        for (int k = 0; k < boxSize; ++k) {
-            keepFewerLayouts(best, digit, k, bandMatrix(state, digit, k));
-            keepFewerLayouts(best, digit, boxSize + k, stackMatrix(state, digit, k));
+    for (int digit = 0; digit < digitCount; ++digit) {
+        for (int line = 0; line < 2 * boxSize; ++line) {
+            const unsigned matrix = line < boxSize ? bandMatrix(state, digit, line)
+                                                   : stackMatrix(state, digit, line - boxSize);
+            const Choice choice{layoutsLeft[matrix], weights.ofLayouts[digit][line]};
+            if (choice.ways >= 2 && choice.betterThan(best.choice)) {
+                best = {digit, line, matrix, choice};
+                if (weights.even && choice.ways == 2) {
+                    return best;
+                }
+            }
         }
     }
     return best;
@@ -745,17 +959,24 @@ void copySolution(const SearchState& state, Grid& grid) {
     }
 }
 
+// The branch point from which the search checks that every unit fits before it branches. A check
+// costs about as much as a branch point, and a search that ends within a few (nearly every real
+// puzzle's) gains nothing from it; one that goes on gains the most.
+constexpr int checkUnitsFrom = 8;
+
 // What the search has found so far.
 struct Completions {
     int count = 0; // stops at two
     int branchPoints = 0;
     int branchLimit; // the search gives up past this many branch points
     Grid& first;
+    Weights weights;
 };
 
 // Searches the state's completions, adding to the count and keeping the first one found.
 void search(SearchState& state, Completions& found) {
     if (!propagate(state)) {
+        found.weights.learn(state.conflict);
         return;
     }
     if (isFull(state)) {
@@ -764,13 +985,19 @@ void search(SearchState& state, Completions& found) {
         }
         return;
     }
+    if (found.branchPoints >= checkUnitsFrom && !everyUnitFits(state)) {
+        found.weights.learn(state.conflict);
+        return;
+    }
     if (++found.branchPoints > found.branchLimit) {
         return;
     }
-    // Branch on the fewest choices: a digit's layouts in a band or a stack, or, when a cell has
-    // fewer candidates, the cell's.
-    const CellChoice choice = chooseCell(state);
-    if (const LayoutChoice layout = fewestLayouts(state); layout.count <= choice.candidates) {
+    // Branch on the fewest choices for their weight: a cell's candidates, or a digit's layouts in
+    // a band or a stack when they are fewer.
+    const CellChoice cell = chooseCell(state, found.weights);
+    const bool fewest = found.weights.even && cell.choice.ways == unitsOfCell * 2;
+    if (const LayoutChoice layout = fewest ? LayoutChoice{} : chooseLayouts(state, found.weights);
+        layout.choice.betterThan(cell.choice)) {
         for (const unsigned each : layouts) {
             if ((each & ~layout.matrix) == 0 && found.count < 2) {
                 SearchState branch = state;
@@ -780,7 +1007,7 @@ void search(SearchState& state, Completions& found) {
         }
         return;
     }
-    const BandCell at = choice.cell;
+    const BandCell at = cell.cell;
     for (int digit = 0; digit < digitCount && found.count < 2; ++digit) {
         if ((state.possible[digit][at.band] >> at.bit & 1U) != 0) {
             SearchState branch = state;
@@ -833,7 +1060,7 @@ Solutions countSolutionsWithin(const Grid& givens, int branchLimit) {
     if (!startState(givens, state)) {
         return solutions;
     }
-    Completions found{0, 0, branchLimit, solutions.solution};
+    Completions found{0, 0, branchLimit, solutions.solution, Weights{}};
     search(state, found);
     solutions.count = found.count == 0   ? SolutionCount::none
                       : found.count == 1 ? SolutionCount::one

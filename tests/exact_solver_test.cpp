@@ -82,13 +82,14 @@ TEST(ExactSolver, LockedCandidatesFinishWhereSinglesAloneWouldGuess) {
     }
 }
 
-TEST(ExactSolver, TheSlowestGridsKnownAreCountedInAFewHundredBranchPoints) {
-    // The slowest grids of the worst-case benchmark and of the fuzz corpus, with their counts
-    // from the brute-force counter (which took up to 130 million steps on them). Branching on
-    // cells alone, with the propagation of singles and locked candidates only, the first took
-    // 2.9 million branch points and the others up to 80,000: a digit's layouts in a band or a
-    // stack, with the rule that a row's or column's third in a box holds as many digits as it has
-    // empty cells, prove each in a few hundred.
+TEST(ExactSolver, TheSlowestGridsKnownAreCountedInAFewDozenBranchPoints) {
+    // The slowest grids of the worst-case benchmark, of the fuzz corpus and of climbs against this
+    // solver, with their counts from the brute-force counter (which took up to 130 million steps
+    // on them). Branching on cells alone, with the propagation of singles and locked candidates
+    // only, the first took 2.9 million branch points; the eleventh took 17,675 with a digit's
+    // layouts and the segment rule but without the weights and the check that every unit fits.
+    // The twelfth is the slowest a climb from these grids found (one given added, removed or
+    // changed at a time, keeping the slowest); the last two, the slowest sparse grids known.
     struct Case {
         const char* givens;
         SolutionCount count;
@@ -114,12 +115,20 @@ TEST(ExactSolver, TheSlowestGridsKnownAreCountedInAFewHundredBranchPoints) {
          SolutionCount::several},
         {"..4..9.....2...73....6.......9.6....8..52..6..5.9..47.1............3..9.9...7.8..",
          SolutionCount::none},
+        {".....7...91...2....8...92.......5418.5...3.........5....................23....795",
+         SolutionCount::none},
+        {"78....1454.3......1...4..7.....1.9...429......71.........7.2.1.......6..2..46....",
+         SolutionCount::several},
+        {".................................................................972.............",
+         SolutionCount::several},
+        {".........2........1.....5.............5......9....................4........3.....",
+         SolutionCount::several},
     };
     for (const Case& c : cases) {
         const sudoku::Solutions solutions = sudoku::countSolutions(gridOf(c.givens));
         EXPECT_EQ(solutions.count, c.count) << c.givens;
         EXPECT_TRUE(solutions.finished) << c.givens;
-        EXPECT_LT(solutions.branchPoints, 1000) << c.givens;
+        EXPECT_LT(solutions.branchPoints, 100) << c.givens;
     }
 }
 
