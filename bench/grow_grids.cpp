@@ -12,6 +12,14 @@
 //                 kept when the count takes at least as many branch points; the last grid of
 //                 each climb is written.
 //
+//   grow-grids climb ROUNDS KEEP START...
+//
+// climbs from the grids of 17 givens or more of the files START (one a line) with no
+// randomness: each round takes the KEEP slowest grids so far and every grid one step from them
+// (a given removed or changed, or an empty cell given a number, keeping the rules), keeping
+// grids of 17 givens or more; after ROUNDS rounds the KEEP slowest are written, slowest first
+// (ties in the grids' text order).
+//
 // A random grid is made by visiting the cells in a random order and giving each visited cell a
 // random number that its row, column and box do not hold, until the grid has its givens. The
 // solver that judges "hard" is the one linked in, counting to two with a limit of 200,000 branch
@@ -25,7 +33,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,11 +162,84 @@ void grownGrids(int steps, int climbs, std::mt19937& random) {
     }
 }
 
+constexpr int fewestClimbed = 17;
+
+// Adds every grid one step from `grid` with at least `fewestClimbed` givens.
+void addSteps(const Grid& grid, std::set<std::string>& steps) {
+    for (int cell = 0; cell < 81; ++cell) {
+        Grid next = grid;
+        int& value = next[cell / 9][cell % 9];
+        const int was = value;
+        value = 0;
+        if (was != 0 && countGivens(next) >= fewestClimbed) {
+            steps.insert(lineOf(next));
+        }
+        for (int n = 1; n <= 9; ++n) {
+            if (n != was && allowed(next, cell / 9, cell % 9, n)) {
+                value = n;
+                if (countGivens(next) >= fewestClimbed) {
+                    steps.insert(lineOf(next));
+                }
+                value = 0;
+            }
+        }
+    }
+}
+
+// The KEEP slowest of the grids, slowest first, ties in text order.
+std::vector<Judged> slowest(const std::set<std::string>& grids, int keep) {
+    std::vector<Judged> judged;
+    for (const std::string& line : grids) {
+        judged.push_back(judge(gridOf(line)));
+    }
+    std::stable_sort(judged.begin(), judged.end(), [](const Judged& a, const Judged& b) {
+        return a.branchPoints > b.branchPoints;
+    });
+    judged.resize(std::min(judged.size(), static_cast<std::size_t>(keep)));
+    return judged;
+}
+
+int climb(int rounds, int keep, const std::vector<std::string>& starts) {
+    std::set<std::string> pool;
+    for (const std::string& start : starts) {
+        std::ifstream file(start);
+        for (std::string line; std::getline(file, line);) {
+            if (line.size() >= 81 && countGivens(gridOf(line.substr(0, 81))) >= fewestClimbed) {
+                pool.insert(line.substr(0, 81));
+            }
+        }
+    }
+    if (pool.empty()) {
+        std::fprintf(stderr, "no grids of %d givens or more to start from\n", fewestClimbed);
+        return 2;
+    }
+    std::vector<Judged> best = slowest(pool, keep);
+    for (int round = 0; round < rounds; ++round) {
+        pool.clear();
+        for (const Judged& each : best) {
+            pool.insert(lineOf(each.grid));
+            addSteps(each.grid, pool);
+        }
+        best = slowest(pool, keep);
+        std::fprintf(stderr, "round %d: %zu grids, slowest %d branch points\n", round + 1,
+                     pool.size(), best.front().branchPoints);
+    }
+    for (const Judged& each : best) {
+        std::printf("%s\n", lineOf(each.grid).c_str());
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 5 && std::string(argv[1]) == "climb") {
+        return climb(std::atoi(argv[2]), std::atoi(argv[3]),
+                     std::vector<std::string>(argv + 4, argv + argc));
+    }
     if (argc != 5) {
-        std::fprintf(stderr, "usage: grow-grids unfinishable|sparse|grown SEED COUNT KEEP\n");
+        std::fprintf(stderr, "usage: grow-grids unfinishable|sparse|grown SEED COUNT KEEP\n"
+                             "       grow-grids climb ROUNDS KEEP START...\n");
         return 2;
     }
     const std::string kind = argv[1];

@@ -134,11 +134,12 @@ TEST(ExactSolver, TheSlowestGridsKnownAreCountedInAFewDozenBranchPoints) {
 
 TEST(ExactSolver, AgreesWithBruteForceOnTheWorstCaseBenchmarksGrids) {
     // Grids made hard on purpose: sparse ones with many completions, random ones that no grid
-    // completes, and hill-climbed ones. The brute-force counter gets a budget of steps that all
-    // but a few of them need; those few are left unchecked.
+    // completes, hill-climbed ones, the fuzzer's slowest and grids climbed against this solver. The
+    // brute-force counter gets a budget of steps that all but a few of them need; those few are
+    // left unchecked.
     int checked = 0;
     int grids = 0;
-    for (const char* set : {"sparse", "unfinishable", "grown"}) {
+    for (const char* set : {"sparse", "unfinishable", "grown", "fuzzed", "climbed"}) {
         std::ifstream file(std::string(HARD_GRIDS_DIR) + "/" + set + ".txt");
         std::string line;
         while (std::getline(file, line)) {
@@ -157,7 +158,7 @@ TEST(ExactSolver, AgreesWithBruteForceOnTheWorstCaseBenchmarksGrids) {
             }
         }
     }
-    EXPECT_EQ(grids, 440);
+    EXPECT_EQ(grids, 520);
     EXPECT_GT(checked, grids * 9 / 10);
 }
 

@@ -280,7 +280,8 @@ namespace {
 
 TEST(SolutionWarnings, TheExactSolversSlowestGridsAreWarnedAboutInAWholeDialogue) {
     // Typed as puzzles, accepted, the rounds run and the board declined: the grids that took the
-    // exact solver longest, seconds once, get the same warnings as any other grid.
+    // exact solver longest, seconds once (the sixth 17,675 branch points, the last the slowest of
+    // the climbs against the solver now), get the same warnings as any other grid.
     struct Case {
         const char* givens;
         std::string warnings;
@@ -292,6 +293,9 @@ TEST(SolutionWarnings, TheExactSolversSlowestGridsAreWarnedAboutInAWholeDialogue
         {".....7...91...2....8...92........418.....3................5....5........23....795", none},
         {".....7..1.....2....8...92........4.8.....3.........5......5....5.....8..23....795", none},
         {".6....47.......5...........7..46.38....7..6..6...1...........649...48.5...6.7...8", none},
+        {".....7...91...2....8...92.......5418.5...3.........5....................23....795", none},
+        {"...........29.......5..8.........48..891.452..5...........591..........45.8...29.",
+         several},
         {"1..5.....3.......2.................................8.......5.....................",
          several},
     };
