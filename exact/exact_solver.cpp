@@ -200,17 +200,23 @@ Propagation fillSinglePlace(SearchState& state, int digit, int band, BandUnit un
 Propagation fillSinglePlacesInBands(SearchState& state, int digit) {
     bool progressed = false;
     for (int band = 0; band < bandCount; ++band) {
+        const unsigned standing = state.placed[digit][band];
+        if ((standing & rowBits) != 0 && (standing & rowBits << boardSize) != 0 &&
+            (standing >> (2 * boardSize)) != 0) {
+            continue; // the digit stands in each row and box of the band
+        }
         for (int k = 0; k < boxSize; ++k) {
-            const BandUnit row{rowBits << (boardSize * k), rowUnit(band * boxSize + k)};
-            const BandUnit box{boxOfBand(k), boxUnit(band, k)};
-            for (const BandUnit unit : {row, box}) {
-                // Each call reads the places afresh: filling one unit's place changes the next's.
-                const Propagation step = fillSinglePlace(state, digit, band, unit);
-                if (step == Propagation::contradiction) {
-                    return step;
-                }
+            // Each call reads the places afresh: filling one unit's place changes the next's.
+            Propagation step = fillSinglePlace(
+                state, digit, band, {rowBits << (boardSize * k), rowUnit(band * boxSize + k)});
+            if (step != Propagation::contradiction) {
                 progressed |= step == Propagation::progressed;
+                step = fillSinglePlace(state, digit, band, {boxOfBand(k), boxUnit(band, k)});
             }
+            if (step == Propagation::contradiction) {
+                return step;
+            }
+            progressed |= step == Propagation::progressed;
         }
     }
     return progressed ? Propagation::progressed : Propagation::stuck;
@@ -1019,16 +1025,12 @@ void search(SearchState& state, Completions& found) {
 
 // The state of the givens; false when the givens break the rules.
 bool startState(const Grid& givens, SearchState& state) {
-    for (int digit = 0; digit < digitCount; ++digit) {
-        for (int band = 0; band < bandCount; ++band) {
-            state.possible[digit][band] = wholeBand;
-            state.placed[digit][band] = 0;
-            state.sweptAt[digit][band] = neverSwept;
-            state.lockedAt[digit][band] = neverSwept;
-        }
-    }
+    unsigned seen[digitCount][bandCount] = {}; // the cells that share a unit with a given digit
     for (unsigned& open : state.open) {
         open = wholeBand;
+    }
+    for (auto& placed : state.placed) {
+        std::fill(std::begin(placed), std::end(placed), 0U);
     }
     for (int r = 0; r < boardSize; ++r) {
         for (int c = 0; c < boardSize; ++c) {
@@ -1037,12 +1039,24 @@ bool startState(const Grid& givens, SearchState& state) {
                 continue;
             }
             const BandCell at = bandCellOf({r, c});
-            // A given must be a number 1 to 9 that its units have left to the cell: this is
+            // A given must be a number 1 to 9 that no other given of its units holds: this is
             // what finds a number given twice in a unit, even on a full grid.
-            if (numberBit(value) == 0 || (state.possible[value - 1][at.band] >> at.bit & 1U) == 0) {
+            if (numberBit(value) == 0 || (seen[value - 1][at.band] >> at.bit & 1U) != 0) {
                 return false;
             }
-            place(state, value - 1, at);
+            const unsigned cell = 1U << at.bit;
+            state.placed[value - 1][at.band] |= cell;
+            state.open[at.band] &= ~cell;
+            for (int b = 0; b < bandCount; ++b) {
+                seen[value - 1][b] |= peers.ofCell[at.band][at.bit][b];
+            }
+        }
+    }
+    for (int digit = 0; digit < digitCount; ++digit) {
+        for (int band = 0; band < bandCount; ++band) {
+            state.possible[digit][band] = state.open[band] & ~seen[digit][band];
+            state.sweptAt[digit][band] = neverSwept;
+            state.lockedAt[digit][band] = neverSwept;
         }
     }
     return true;
