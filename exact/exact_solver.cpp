@@ -638,30 +638,42 @@ struct UnitPlaces {
     unsigned of[digitCount];
 };
 
-// Finds a cell for `digit` among its places not yet `visited`, moving the digit that holds a
-// cell to another of its own places where it can: an augmenting path, as in a matching of digits
-// to cells. `holder` gives each cell's digit so far, or -1.
-bool findCell(const UnitPlaces& unit, int digit, unsigned& visited, int (&holder)[boardSize]) {
-    for (unsigned free = unit.of[digit] & ~visited; free != 0; free &= free - 1) {
-        const int at = std::countr_zero(free);
-        visited |= 1U << at;
-        if (holder[at] < 0 || findCell(unit, holder[at], visited, holder)) {
+// Digits of a unit matched to cells of their own, one at a time.
+struct Matching {
+    int holder[boardSize] = {-1, -1, -1, -1, -1, -1, -1, -1, -1}; // each cell's digit, or -1
+    unsigned held = 0;                                            // the cells that have one
+
+    // Finds a cell for `digit`: a place no digit holds when it has one (most often), otherwise a
+    // place not yet `visited` whose digit can move to another of its own places, and so on: an
+    // augmenting path.
+    bool findCell(const UnitPlaces& unit, int digit, unsigned& visited) {
+        if (const unsigned free = unit.of[digit] & ~held; free != 0) {
+            const int at = std::countr_zero(free);
             holder[at] = digit;
+            held |= 1U << at;
             return true;
         }
+        for (unsigned taken = unit.of[digit] & ~visited; taken != 0; taken &= taken - 1) {
+            const int at = std::countr_zero(taken);
+            visited |= 1U << at;
+            if (findCell(unit, holder[at], visited)) {
+                holder[at] = digit;
+                return true;
+            }
+        }
+        return false;
     }
-    return false;
-}
+};
 
 // Whether every digit missing from the unit can still have a cell of its own there. Singles,
 // locked candidates and the segment rule miss it when some k of the missing digits have fewer
 // than k cells between them (or k cells hold fewer than k digits), which no single cell or place
 // shows.
 bool fitsEveryDigit(const UnitPlaces& unit) {
-    int holder[boardSize] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    Matching matching;
     for (int digit = 0; digit < digitCount; ++digit) {
         unsigned visited = 0;
-        if (unit.of[digit] != 0 && !findCell(unit, digit, visited, holder)) {
+        if (unit.of[digit] != 0 && !matching.findCell(unit, digit, visited)) {
             return false;
         }
     }
