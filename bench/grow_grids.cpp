@@ -106,10 +106,15 @@ Judged judge(const Grid& grid) {
     return {grid, found.finished ? found.branchPoints : hardestLimit + 1};
 }
 
-void writeHardest(std::vector<Judged>& judged, int keep) {
+// Slowest first; grids as slow keep their order.
+void sortSlowestFirst(std::vector<Judged>& judged) {
     std::stable_sort(judged.begin(), judged.end(), [](const Judged& a, const Judged& b) {
         return a.branchPoints > b.branchPoints;
     });
+}
+
+void writeHardest(std::vector<Judged>& judged, int keep) {
+    sortSlowestFirst(judged);
     for (int i = 0; i < keep && i < static_cast<int>(judged.size()); ++i) {
         std::printf("%s\n", lineOf(judged[static_cast<std::size_t>(i)].grid).c_str());
     }
@@ -192,9 +197,7 @@ std::vector<Judged> slowest(const std::set<std::string>& grids, int keep) {
     for (const std::string& line : grids) {
         judged.push_back(judge(gridOf(line)));
     }
-    std::stable_sort(judged.begin(), judged.end(), [](const Judged& a, const Judged& b) {
-        return a.branchPoints > b.branchPoints;
-    });
+    sortSlowestFirst(judged);
     judged.resize(std::min(judged.size(), static_cast<std::size_t>(keep)));
     return judged;
 }

@@ -35,6 +35,10 @@ constexpr BandCell bandCellOf(Cell cell) {
     return {cell.row / boxSize, cell.row % boxSize * boardSize + cell.column};
 }
 
+constexpr Cell cellOf(BandCell at) {
+    return {at.band * boxSize + at.bit / boardSize, at.bit % boardSize};
+}
+
 // The cells of each band that share a unit with a cell (band, bit), and the cell itself.
 struct Peers {
     unsigned ofCell[bandCount][bandCells][bandCount];
@@ -74,7 +78,7 @@ struct Conflict {
     int digit = -1;
 };
 
-// The units of the grid as the board numbers them: rows 0-8, columns 9-17, boxes 18-26.
+// A unit's index in the board's `units`: rows 0-8, columns 9-17, boxes 18-26.
 constexpr int rowUnit(int row) {
     return row;
 }
@@ -112,10 +116,8 @@ Propagation conflictIn(SearchState& state, int unit, int digit) {
 
 // Records a contradiction at a cell that has no candidate left.
 Propagation conflictAt(SearchState& state, BandCell at) {
-    const int row = at.band * boxSize + at.bit / boardSize;
-    const int column = at.bit % boardSize;
-    state.conflict = {
-        {rowUnit(row), columnUnit(column), boxUnit(at.band, column / boxSize)}, 3, -1};
+    const std::array<int, 3> cellUnits = unitsOf(cellOf(at));
+    state.conflict = {{cellUnits[0], cellUnits[1], cellUnits[2]}, 3, -1};
     return Propagation::contradiction;
 }
 
@@ -206,17 +208,16 @@ Propagation fillSinglePlacesInBands(SearchState& state, int digit) {
             continue; // the digit stands in each row and box of the band
         }
         for (int k = 0; k < boxSize; ++k) {
-            // Each call reads the places afresh: filling one unit's place changes the next's.
-            Propagation step = fillSinglePlace(
-                state, digit, band, {rowBits << (boardSize * k), rowUnit(band * boxSize + k)});
-            if (step != Propagation::contradiction) {
+            const BandUnit row{rowBits << (boardSize * k), rowUnit(band * boxSize + k)};
+            const BandUnit box{boxOfBand(k), boxUnit(band, k)};
+            for (const BandUnit unit : {row, box}) {
+                // Each call reads the places afresh: filling one unit's place changes the next's.
+                const Propagation step = fillSinglePlace(state, digit, band, unit);
+                if (step == Propagation::contradiction) {
+                    return step;
+                }
                 progressed |= step == Propagation::progressed;
-                step = fillSinglePlace(state, digit, band, {boxOfBand(k), boxUnit(band, k)});
             }
-            if (step == Propagation::contradiction) {
-                return step;
-            }
-            progressed |= step == Propagation::progressed;
         }
     }
     return progressed ? Propagation::progressed : Propagation::stuck;
@@ -790,23 +791,23 @@ struct Weights {
                 continue;
             }
             int(&lines)[2 * boxSize] = ofLayouts[conflict.digit];
-            if (unit < columnUnit(0)) {
-                ++lines[unit / boxSize];
-            } else if (unit < boxUnit(0, 0)) {
-                ++lines[boxSize + (unit - columnUnit(0)) / boxSize];
-            } else {
-                const int box = unit - boxUnit(0, 0);
-                ++lines[box / boxSize];
-                ++lines[boxSize + box % boxSize];
+            const Unit& where = units[static_cast<std::size_t>(unit)];
+            if (where.kind != UnitKind::column) { // a row's band, a box's band
+                ++lines[where.index / boxSize];
+            }
+            if (where.kind != UnitKind::row) { // a column's stack, a box's stack
+                ++lines[boxSize + (where.kind == UnitKind::column ? where.index / boxSize
+                                                                  : where.index % boxSize)];
             }
         }
     }
 
     [[nodiscard]] int ofCell(BandCell at) const {
-        const int row = at.band * boxSize + at.bit / boardSize;
-        const int column = at.bit % boardSize;
-        return ofUnit[rowUnit(row)] + ofUnit[columnUnit(column)] +
-               ofUnit[boxUnit(at.band, column / boxSize)];
+        int sum = 0;
+        for (const int unit : unitsOf(cellOf(at))) {
+            sum += ofUnit[unit];
+        }
+        return sum;
     }
 };
 
