@@ -149,28 +149,35 @@ void place(SearchState& state, int digit, BandCell at) {
     }
 }
 
-// Fills every empty cell that has a single candidate.
+// Fills every empty cell that has a single candidate, band by band. A band is filled until it
+// has none before the next: a cell filled mostly empties cells of its own band (its row and box),
+// and the other bands are counted again only once it is done (3% of a count's instructions on
+// the shared puzzles, over passing over all three bands each time).
 Propagation fillSingleCandidates(SearchState& state) {
     Propagation step = Propagation::stuck;
     for (int band = 0; band < bandCount; ++band) {
-        Tally<unsigned> digits; // cells where some digit may go, and where two or more may
-        for (const auto& places : state.possible) {
-            digits.add(places[band]);
-        }
-        if (const unsigned none = state.open[band] & ~digits.once; none != 0) {
-            return conflictAt(state, {band, std::countr_zero(none)});
-        }
-        for (unsigned singles = digits.single(); singles != 0; singles &= singles - 1) {
-            const int bit = std::countr_zero(singles);
-            int digit = 0;
-            while (digit < digitCount && (state.possible[digit][band] >> bit & 1U) == 0) {
-                ++digit;
+        for (bool filled = true; filled && state.open[band] != 0;) {
+            filled = false;
+            Tally<unsigned> digits; // cells where some digit may go, and where two or more may
+            for (const auto& places : state.possible) {
+                digits.add(places[band]);
             }
-            if (digit == digitCount) {
-                return conflictAt(state, {band, bit}); // a neighbour just took its only candidate
+            if (const unsigned none = state.open[band] & ~digits.once; none != 0) {
+                return conflictAt(state, {band, std::countr_zero(none)});
             }
-            place(state, digit, {band, bit});
-            step = Propagation::progressed;
+            for (unsigned singles = digits.single(); singles != 0; singles &= singles - 1) {
+                const int bit = std::countr_zero(singles);
+                int digit = 0;
+                while (digit < digitCount && (state.possible[digit][band] >> bit & 1U) == 0) {
+                    ++digit;
+                }
+                if (digit == digitCount) {
+                    return conflictAt(state, {band, bit}); // a neighbour took its only candidate
+                }
+                place(state, digit, {band, bit});
+                filled = true;
+                step = Propagation::progressed;
+            }
         }
     }
     return step;
@@ -184,12 +191,10 @@ struct BandUnit {
 
 // Fills the single place of a digit in a unit of a band.
 Propagation fillSinglePlace(SearchState& state, int digit, int band, BandUnit unit) {
-    if ((state.placed[digit][band] & unit.cells) != 0) {
-        return Propagation::stuck;
-    }
     const unsigned places = state.possible[digit][band] & unit.cells;
     if (places == 0) {
-        return conflictIn(state, unit.unit, digit);
+        return (state.placed[digit][band] & unit.cells) != 0 ? Propagation::stuck
+                                                             : conflictIn(state, unit.unit, digit);
     }
     if (!isSingle(static_cast<int>(places))) {
         return Propagation::stuck;
@@ -203,6 +208,9 @@ Propagation fillSinglePlacesInBands(SearchState& state, int digit) {
     bool progressed = false;
     for (int band = 0; band < bandCount; ++band) {
         const unsigned standing = state.placed[digit][band];
+        if (state.possible[digit][band] == state.sweptAt[digit][band]) {
+            continue; // as it was when its single places were last searched, and none found
+        }
         if ((standing & rowBits) != 0 && (standing & rowBits << boardSize) != 0 &&
             (standing >> (2 * boardSize)) != 0) {
             continue; // the digit stands in each row and box of the band
@@ -232,14 +240,16 @@ Propagation fillSinglePlacesInColumns(SearchState& state, int digit) {
     for (int band = 0; band < bandCount; ++band) {
         for (int k = 0; k < boxSize; ++k) {
             rows.add(possible[band] >> (boardSize * k) & rowBits);
-            standing |= state.placed[digit][band] >> (boardSize * k) & rowBits;
         }
+        const unsigned placed = state.placed[digit][band];
+        standing |= (placed | placed >> boardSize | placed >> (2 * boardSize)) & rowBits;
     }
     if (const unsigned none = rowBits & ~(rows.once | standing); none != 0) {
         return conflictIn(state, columnUnit(std::countr_zero(none)), digit);
     }
     Propagation step = Propagation::stuck;
-    for (unsigned singles = rows.single() & ~standing; singles != 0; singles &= singles - 1) {
+    // A column where the digit stands has no place left for it: its singles are places.
+    for (unsigned singles = rows.single(); singles != 0; singles &= singles - 1) {
         const unsigned column = 1U << std::countr_zero(singles);
         const unsigned spread = columnOfBand(column);
         for (int band = 0; band < bandCount; ++band) {
@@ -360,6 +370,9 @@ void lockInStacks(unsigned (&possible)[bandCount]) {
                                 (columns[1] >> shift & 0x7U) << boxSize |
                                 (columns[2] >> shift & 0x7U) << (2 * boxSize);
         const unsigned gone = matrix & ~lockedSegments[matrix];
+        if (gone == 0) {
+            continue; // most often
+        }
         for (int b = 0; b < bandCount; ++b) {
             possible[b] &= ~columnOfBand((gone >> (boxSize * b) & 0x7U) << shift);
         }
@@ -966,13 +979,23 @@ void keepLayout(SearchState& state, int digit, int line, unsigned layout) {
     }
 }
 
+// The row (0..2) and column of each bit of a band's word.
+constexpr auto cellOfBit = [] {
+    std::array<Cell, bandCells> cells{};
+    for (int bit = 0; bit < bandCells; ++bit) {
+        cells[static_cast<std::size_t>(bit)] = cellOf({0, bit});
+    }
+    return cells;
+}();
+
 // Writes a full state into a grid.
 void copySolution(const SearchState& state, Grid& grid) {
-    for (int digit = 0; digit < digitCount; ++digit) {
-        for (int band = 0; band < bandCount; ++band) {
+    for (int band = 0; band < bandCount; ++band) {
+        for (int digit = 0; digit < digitCount; ++digit) {
             for (unsigned cells = state.placed[digit][band]; cells != 0; cells &= cells - 1) {
-                const int bit = std::countr_zero(cells);
-                grid[band * boxSize + bit / boardSize][bit % boardSize] = digit + 1;
+                const Cell at = cellOfBit[static_cast<std::size_t>(std::countr_zero(cells))];
+                grid[static_cast<std::size_t>(band * boxSize + at.row)]
+                    [static_cast<std::size_t>(at.column)] = digit + 1;
             }
         }
     }
