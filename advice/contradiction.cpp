@@ -1,7 +1,8 @@
 // The ladder's last rung: a candidate whose assumption leads, by singles alone, to a cell or a
-// unit with nothing left cannot be. The assumption is followed on a copy of the candidates and
-// of the cells that can hold each number (a unit's places are read from those, as a fill takes
-// a number from all its peers at once); the step keeps only the singles the dead end needs.
+// unit with nothing left cannot be. The assumption is followed wave by wave (every single there
+// is, then those they made), on a copy of the candidates and of the cells that can hold each
+// number (a unit's places are read from those, as a fill takes a number from all its peers at
+// once); the step keeps only the singles the dead end needs.
 // Which one: the search follows every candidate's assumption up to 2 singles, then 4, 8 and 12,
 // and stops at the first limit where one ends in a dead end; among those, the fewest singles
 // its trace keeps, then the cell with fewer candidates, then reading order, then the lower
@@ -38,6 +39,11 @@ struct Assumption {
     int deadCell = -1;
     int deadUnit = -1;
     int deadNumber = 0;
+    // The singles of the wave being filled: a cell that may have one candidate left (unit -1),
+    // or a unit and number that may have one place left (cell -1).
+    Link wave[cellCount + unitCount * boardSize];
+    int waveCount = 0;
+    int waveNext = 0;
 };
 
 // Notes what a unit's places for a number, once some have gone, make: a dead end when none is
@@ -132,29 +138,50 @@ void fillAssumed(Assumption& world, int cell, int number, int unit) {
     }
 }
 
-// Fills the next single under the assumption (cells with one candidate first); false when there
-// is none.
+// Starts the next wave: every single there may be now, cells with one candidate first.
+void startWave(Assumption& world) {
+    world.waveCount = 0;
+    world.waveNext = 0;
+    forEachCell(world.nakedSingles, [&](int cell) {
+        world.wave[world.waveCount++] = {cell, 0, -1};
+    });
+    world.nakedSingles = CellSet{};
+    for (int u = 0; u < unitCount; ++u) {
+        for (int numbers = world.hiddenSingles[u]; numbers != 0; numbers &= numbers - 1) {
+            world.wave[world.waveCount++] = {-1, lowestMember(numbers), u};
+        }
+        world.hiddenSingles[u] = 0;
+    }
+}
+
+// Fills the next single under the assumption, wave by wave: the singles of a wave (those still
+// singles) before any they make. The first dead end is then met in the fewest waves from the
+// assumption, and rests on few singles: taking each new single first wanders (on the walks over
+// the shared puzzles, a contradiction's singles shown were 10.0 on average that way, 7.2 wave
+// by wave). False when there is no single left.
 bool fillNextSingle(Assumption& world) {
-    while (!world.nakedSingles.empty()) {
-        const int cell = world.nakedSingles.first();
-        world.nakedSingles.remove(cell);
-        if (isSingle(world.candidates[cell])) {
-            fillAssumed(world, cell, lowestMember(world.candidates[cell]), -1);
+    for (;;) {
+        if (world.waveNext == world.waveCount) {
+            startWave(world);
+            if (world.waveCount == 0) {
+                return false;
+            }
+        }
+        const Link single = world.wave[world.waveNext++];
+        if (single.unit < 0) {
+            if (isSingle(world.candidates[single.cell])) {
+                fillAssumed(world, single.cell, lowestMember(world.candidates[single.cell]), -1);
+                return true;
+            }
+            continue;
+        }
+        const CellSet places =
+            world.holders[single.number] & unitSets[static_cast<std::size_t>(single.unit)];
+        if ((world.held[single.unit] >> single.number & 1) == 0 && places.isSingle()) {
+            fillAssumed(world, places.first(), single.number, single.unit);
             return true;
         }
     }
-    for (int u = 0; u < unitCount; ++u) {
-        while (world.hiddenSingles[u] != 0) {
-            const int number = lowestMember(world.hiddenSingles[u]);
-            world.hiddenSingles[u] &= ~numberBit(number);
-            const CellSet places = world.holders[number] & unitSets[static_cast<std::size_t>(u)];
-            if ((world.held[u] >> number & 1) == 0 && places.isSingle()) {
-                fillAssumed(world, places.first(), number, u);
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 // Whether filling the link's cell takes the candidate: another number of its cell, or its
