@@ -276,7 +276,10 @@ Propagation fillSinglePlaces(SearchState& state) {
         if (inBands == Propagation::contradiction) {
             return inBands;
         }
-        const Propagation inColumns = fillSinglePlacesInColumns(state, digit);
+        // A digit filled in a band is searched again on the next pass, columns and all.
+        const Propagation inColumns = inBands == Propagation::progressed
+                                          ? Propagation::stuck
+                                          : fillSinglePlacesInColumns(state, digit);
         if (inColumns == Propagation::contradiction) {
             return inColumns;
         }
