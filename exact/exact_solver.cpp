@@ -991,11 +991,12 @@ constexpr auto cellOfBit = [] {
     return cells;
 }();
 
-// Writes a full state into a grid.
-void copySolution(const SearchState& state, Grid& grid) {
+// Writes a full state into a grid that holds the givens: the cells that were empty.
+void copySolution(const SearchState& state, const unsigned (&empty)[bandCount], Grid& grid) {
     for (int band = 0; band < bandCount; ++band) {
         for (int digit = 0; digit < digitCount; ++digit) {
-            for (unsigned cells = state.placed[digit][band]; cells != 0; cells &= cells - 1) {
+            for (unsigned cells = state.placed[digit][band] & empty[band]; cells != 0;
+                 cells &= cells - 1) {
                 const Cell at = cellOfBit[static_cast<std::size_t>(std::countr_zero(cells))];
                 grid[static_cast<std::size_t>(band * boxSize + at.row)]
                     [static_cast<std::size_t>(at.column)] = digit + 1;
@@ -1013,8 +1014,9 @@ constexpr int checkUnitsFrom = 8;
 struct Completions {
     int count = 0; // stops at two
     int branchPoints = 0;
-    int branchLimit; // the search gives up past this many branch points
-    Grid& first;
+    int branchLimit;           // the search gives up past this many branch points
+    Grid& first;               // holds the givens until the first completion is found
+    unsigned empty[bandCount]; // the cells the givens leave empty
     Weights weights;
 };
 
@@ -1026,7 +1028,7 @@ void search(SearchState& state, Completions& found) {
     }
     if (isFull(state)) {
         if (found.count++ == 0) {
-            copySolution(state, found.first);
+            copySolution(state, found.empty, found.first);
         }
         return;
     }
@@ -1113,7 +1115,10 @@ Solutions countSolutionsWithin(const Grid& givens, int branchLimit) {
     if (!startState(givens, state)) {
         return solutions;
     }
-    Completions found{0, 0, branchLimit, solutions.solution, Weights{}};
+    solutions.solution = givens;
+    Completions found{
+        0,        0, branchLimit, solutions.solution, {state.open[0], state.open[1], state.open[2]},
+        Weights{}};
     search(state, found);
     solutions.count = found.count == 0   ? SolutionCount::none
                       : found.count == 1 ? SolutionCount::one
