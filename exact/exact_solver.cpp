@@ -998,8 +998,7 @@ void copySolution(const SearchState& state, const unsigned (&empty)[bandCount], 
             for (unsigned cells = state.placed[digit][band] & empty[band]; cells != 0;
                  cells &= cells - 1) {
                 const Cell at = cellOfBit[static_cast<std::size_t>(std::countr_zero(cells))];
-                grid[static_cast<std::size_t>(band * boxSize + at.row)]
-                    [static_cast<std::size_t>(at.column)] = digit + 1;
+                grid[band * boxSize + at.row][at.column] = digit + 1;
             }
         }
     }
