@@ -149,10 +149,10 @@ void place(SearchState& state, int digit, BandCell at) {
     }
 }
 
-// Fills every empty cell that has a single candidate, band by band. A band is filled until it
-// has none before the next: a cell filled mostly empties cells of its own band (its row and box),
-// and the other bands are counted again only once it is done (3% of a count's instructions on
-// the shared puzzles, over passing over all three bands each time).
+// Fills every empty cell that has a single candidate, band by band. A cell filled takes its
+// number from its row and box, both in its band, and from its column: so a band is filled until
+// it has no single left before the next is counted (3% fewer instructions a count on the shared
+// puzzles than passing over the three bands in turn).
 Propagation fillSingleCandidates(SearchState& state) {
     Propagation step = Propagation::stuck;
     for (int band = 0; band < bandCount; ++band) {
@@ -207,10 +207,10 @@ Propagation fillSinglePlace(SearchState& state, int digit, int band, BandUnit un
 Propagation fillSinglePlacesInBands(SearchState& state, int digit) {
     bool progressed = false;
     for (int band = 0; band < bandCount; ++band) {
-        const unsigned standing = state.placed[digit][band];
         if (state.possible[digit][band] == state.sweptAt[digit][band]) {
             continue; // as it was when its single places were last searched, and none found
         }
+        const unsigned standing = state.placed[digit][band];
         if ((standing & rowBits) != 0 && (standing & rowBits << boardSize) != 0 &&
             (standing >> (2 * boardSize)) != 0) {
             continue; // the digit stands in each row and box of the band
@@ -1115,9 +1115,8 @@ Solutions countSolutionsWithin(const Grid& givens, int branchLimit) {
         return solutions;
     }
     solutions.solution = givens;
-    Completions found{
-        0,        0, branchLimit, solutions.solution, {state.open[0], state.open[1], state.open[2]},
-        Weights{}};
+    Completions found{0, 0, branchLimit, solutions.solution, {}, Weights{}};
+    std::copy(std::begin(state.open), std::end(state.open), found.empty);
     search(state, found);
     solutions.count = found.count == 0   ? SolutionCount::none
                       : found.count == 1 ? SolutionCount::one
