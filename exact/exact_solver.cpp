@@ -149,35 +149,31 @@ void place(SearchState& state, int digit, BandCell at) {
     }
 }
 
-// Fills every empty cell that has a single candidate, band by band. A cell filled takes its
-// number from its row and box, both in its band, and from its column: so a band is filled until
-// it has no single left before the next is counted (3% fewer instructions a count on the shared
-// puzzles than passing over the three bands in turn).
+// Fills every empty cell that has a single candidate.
 Propagation fillSingleCandidates(SearchState& state) {
     Propagation step = Propagation::stuck;
     for (int band = 0; band < bandCount; ++band) {
-        for (bool filled = true; filled && state.open[band] != 0;) {
-            filled = false;
-            Tally<unsigned> digits; // cells where some digit may go, and where two or more may
-            for (const auto& places : state.possible) {
-                digits.add(places[band]);
+        if (state.open[band] == 0) {
+            continue;
+        }
+        Tally<unsigned> digits; // cells where some digit may go, and where two or more may
+        for (const auto& places : state.possible) {
+            digits.add(places[band]);
+        }
+        if (const unsigned none = state.open[band] & ~digits.once; none != 0) {
+            return conflictAt(state, {band, std::countr_zero(none)});
+        }
+        for (unsigned singles = digits.single(); singles != 0; singles &= singles - 1) {
+            const int bit = std::countr_zero(singles);
+            int digit = 0;
+            while (digit < digitCount && (state.possible[digit][band] >> bit & 1U) == 0) {
+                ++digit;
             }
-            if (const unsigned none = state.open[band] & ~digits.once; none != 0) {
-                return conflictAt(state, {band, std::countr_zero(none)});
+            if (digit == digitCount) {
+                return conflictAt(state, {band, bit}); // a neighbour just took its only candidate
             }
-            for (unsigned singles = digits.single(); singles != 0; singles &= singles - 1) {
-                const int bit = std::countr_zero(singles);
-                int digit = 0;
-                while (digit < digitCount && (state.possible[digit][band] >> bit & 1U) == 0) {
-                    ++digit;
-                }
-                if (digit == digitCount) {
-                    return conflictAt(state, {band, bit}); // a neighbour took its only candidate
-                }
-                place(state, digit, {band, bit});
-                filled = true;
-                step = Propagation::progressed;
-            }
+            place(state, digit, {band, bit});
+            step = Propagation::progressed;
         }
     }
     return step;
@@ -276,10 +272,7 @@ Propagation fillSinglePlaces(SearchState& state) {
         if (inBands == Propagation::contradiction) {
             return inBands;
         }
-        // A digit filled in a band is searched again on the next pass, columns and all.
-        const Propagation inColumns = inBands == Propagation::progressed
-                                          ? Propagation::stuck
-                                          : fillSinglePlacesInColumns(state, digit);
+        const Propagation inColumns = fillSinglePlacesInColumns(state, digit);
         if (inColumns == Propagation::contradiction) {
             return inColumns;
         }
