@@ -31,8 +31,9 @@ struct Assumption {
     // Written when a candidate goes, and read only for those the pencil marks had before the
     // assumption, so it is not cleared for each assumption.
     unsigned char removedBy[cellCount][boardSize + 1];
-    CellSet nakedSingles;         // cells that may have one candidate left
-    int hiddenSingles[unitCount]; // numbers that may have one place left in each unit
+    CellSet nakedSingles;          // cells that may have one candidate left
+    int hiddenSingles[unitCount];  // numbers that may have one place left in each unit
+    unsigned unitsWithSingles = 0; // the units whose hiddenSingles is not empty
     Link links[maxLinks];
     int linkCount = 0;
     bool dead = false;
@@ -45,6 +46,14 @@ struct Assumption {
     int waveCount = 0;
     int waveNext = 0;
 };
+
+// Notes a single the unit's places for a number may make.
+void notePlaceSingle(Assumption& world, int unit, int number, const CellSet& places) {
+    if (places.isSingle()) {
+        world.hiddenSingles[unit] |= numberBit(number);
+        world.unitsWithSingles |= 1U << unit;
+    }
+}
 
 // Notes what a unit's places for a number, once some have gone, make: a dead end when none is
 // left (the first one found is the one kept), a single when one is.
@@ -61,7 +70,7 @@ void notePlaces(Assumption& world, int unit, int number) {
         }
         return;
     }
-    world.hiddenSingles[unit] |= static_cast<int>(places.isSingle()) << number;
+    notePlaceSingle(world, unit, number, places);
 }
 
 // The first dead end that taking the number from the `removed` cells makes, in the order they
@@ -131,7 +140,7 @@ void fillAssumed(Assumption& world, int cell, int number, int unit) {
         const int u = std::countr_zero(static_cast<unsigned>(us));
         const CellSet places = world.holders[number] & unitSets[static_cast<std::size_t>(u)];
         deadUnit = deadUnit || places.empty();
-        world.hiddenSingles[u] |= static_cast<int>(places.isSingle()) << number;
+        notePlaceSingle(world, u, number, places);
     }
     if ((deadCell || deadUnit) && !world.dead) {
         noteFirstDeadEnd(world, removed, number);
@@ -146,12 +155,14 @@ void startWave(Assumption& world) {
         world.wave[world.waveCount++] = {cell, 0, -1};
     });
     world.nakedSingles = CellSet{};
-    for (int u = 0; u < unitCount; ++u) {
+    for (unsigned units = world.unitsWithSingles; units != 0; units &= units - 1) {
+        const int u = std::countr_zero(units);
         for (int numbers = world.hiddenSingles[u]; numbers != 0; numbers &= numbers - 1) {
             world.wave[world.waveCount++] = {-1, lowestMember(numbers), u};
         }
         world.hiddenSingles[u] = 0;
     }
+    world.unitsWithSingles = 0;
 }
 
 // Fills the next single under the assumption, wave by wave: the singles of a wave (those still
