@@ -69,6 +69,11 @@ constexpr unsigned columnOfBand(unsigned column) {
     return column | column << boardSize | column << (2 * boardSize);
 }
 
+// The columns that hold some of a band's cells, as a row's nine bits.
+constexpr unsigned columnsOf(unsigned cells) {
+    return (cells | cells >> boardSize | cells >> (2 * boardSize)) & rowBits;
+}
+
 // Where propagation met a contradiction, for the search's weights (below): the units that could
 // not be filled (a cell's three units when the cell had no candidate left), and the digit that had
 // no place, when one had none.
@@ -237,8 +242,7 @@ Propagation fillSinglePlacesInColumns(SearchState& state, int digit) {
         for (int k = 0; k < boxSize; ++k) {
             rows.add(possible[band] >> (boardSize * k) & rowBits);
         }
-        const unsigned placed = state.placed[digit][band];
-        standing |= (placed | placed >> boardSize | placed >> (2 * boardSize)) & rowBits;
+        standing |= columnsOf(state.placed[digit][band]);
     }
     if (const unsigned none = rowBits & ~(rows.once | standing); none != 0) {
         return conflictIn(state, columnUnit(std::countr_zero(none)), digit);
@@ -357,8 +361,7 @@ unsigned lockInBand(unsigned possible) {
 void lockInStacks(unsigned (&possible)[bandCount]) {
     unsigned columns[bandCount]; // the columns where the digit may go in each band
     for (int b = 0; b < bandCount; ++b) {
-        columns[b] =
-            (possible[b] | possible[b] >> boardSize | possible[b] >> (2 * boardSize)) & rowBits;
+        columns[b] = columnsOf(possible[b]);
     }
     for (int stack = 0; stack < boxSize; ++stack) {
         const int shift = boxSize * stack;
@@ -568,7 +571,7 @@ struct ColumnsByBand {
         for (int digit = 0; digit < digitCount; ++digit) {
             for (int b = 0; b < bandCount; ++b) {
                 const unsigned places = state.possible[digit][b];
-                of[digit][b] = (places | places >> boardSize | places >> (2 * boardSize)) & rowBits;
+                of[digit][b] = columnsOf(places);
             }
         }
     }
@@ -919,8 +922,7 @@ unsigned stackMatrix(const SearchState& state, int digit, int stack) {
     unsigned matrix = 0;
     for (int b = 0; b < bandCount; ++b) {
         const unsigned places = state.possible[digit][b] | state.placed[digit][b];
-        const unsigned columns =
-            (places | places >> boardSize | places >> (2 * boardSize)) >> (boxSize * stack) & 0x7U;
+        const unsigned columns = columnsOf(places) >> (boxSize * stack) & 0x7U;
         matrix |= columns << (boxSize * b);
     }
     return matrix;
