@@ -842,14 +842,41 @@ struct CellChoice {
     Choice choice;
 };
 
+// Whether a digit stands in no cell.
+bool standsNowhere(const SearchState& state, int digit) {
+    const unsigned(&placed)[bandCount] = state.placed[digit];
+    return (placed[0] | placed[1] | placed[2]) == 0;
+}
+
+// Two digits that stand nowhere and may go in the same cells are twins: swapping them turns any
+// completion of the state into another. So when two digits are given nowhere, the completions
+// come in pairs and the search stops at the first; and a branch point need try only the first of
+// twins in a cell, as the others could only complete the grid where it does. Returns every twin
+// but the first of its kind.
+unsigned laterTwins(const SearchState& state) {
+    unsigned later = 0;
+    unsigned firsts = 0;
+    for (int digit = 0; digit < digitCount; ++digit) {
+        if (!standsNowhere(state, digit)) {
+            continue;
+        }
+        bool twin = false;
+        for (unsigned each = firsts; each != 0 && !twin; each &= each - 1) {
+            twin = samePlaces(state.possible[digit], state.possible[std::countr_zero(each)]);
+        }
+        (twin ? later : firsts) |= 1U << digit;
+    }
+    return later;
+}
+
 // How many digits may go in each cell of a band, as bit slices: bit k of a cell's count is the
 // cell's bit in `bits[k]`.
 struct CandidateCounts {
     unsigned bits[4] = {};
 
-    explicit CandidateCounts(const SearchState& state, int band) {
-        for (const auto& places : state.possible) {
-            unsigned carry = places[band];
+    explicit CandidateCounts(const SearchState& state, int band, unsigned skipped) {
+        for (int digit = 0; digit < digitCount; ++digit) {
+            unsigned carry = (skipped >> digit & 1U) != 0 ? 0 : state.possible[digit][band];
             for (unsigned& bit : bits) {
                 const unsigned next = bit & carry;
                 bit ^= carry;
@@ -865,11 +892,11 @@ struct CandidateCounts {
 };
 
 // The empty cell to branch on: the first with the fewest candidates for its units' weight
-// (before any contradiction, simply the fewest).
-CellChoice chooseCell(const SearchState& state, const Weights& weights) {
+// (before any contradiction, simply the fewest), the `skipped` digits aside.
+CellChoice chooseCell(const SearchState& state, const Weights& weights, unsigned skipped) {
     CellChoice chosen{{0, 0}, {unitsOfCell * (digitCount + 1), unitsOfCell}}; // worse than any
     for (int b = 0; b < bandCount; ++b) {
-        const CandidateCounts counts(state, b);
+        const CandidateCounts counts(state, b, skipped);
         for (unsigned open = state.open[b]; open != 0; open &= open - 1) {
             const BandCell at{b, std::countr_zero(open)};
             const Choice choice{unitsOfCell * counts.at(at.bit), weights.ofCell(at)};
@@ -1006,7 +1033,8 @@ constexpr int checkUnitsFrom = 8;
 
 // What the search has found so far.
 struct Completions {
-    int count = 0; // stops at two
+    int count = 0;  // stops at `wanted`
+    int wanted = 2; // one when the completions come in pairs (below)
     int branchPoints = 0;
     int branchLimit;           // the search gives up past this many branch points
     Grid& first;               // holds the givens until the first completion is found
@@ -1035,12 +1063,13 @@ void search(SearchState& state, Completions& found) {
     }
     // Branch on the fewest choices for their weight: a cell's candidates, or a digit's layouts in
     // a band or a stack when they are fewer.
-    const CellChoice cell = chooseCell(state, found.weights);
+    const unsigned skipped = found.wanted == 1 ? laterTwins(state) : 0;
+    const CellChoice cell = chooseCell(state, found.weights, skipped);
     const bool fewest = found.weights.even && cell.choice.ways == unitsOfCell * 2;
     if (const LayoutChoice layout = fewest ? LayoutChoice{} : chooseLayouts(state, found.weights);
         layout.choice.betterThan(cell.choice)) {
         for (const unsigned each : layouts) {
-            if ((each & ~layout.matrix) == 0 && found.count < 2) {
+            if ((each & ~layout.matrix) == 0 && found.count < found.wanted) {
                 SearchState branch = state;
                 keepLayout(branch, layout.digit, layout.line, each);
                 search(branch, found);
@@ -1049,8 +1078,8 @@ void search(SearchState& state, Completions& found) {
         return;
     }
     const BandCell at = cell.cell;
-    for (int digit = 0; digit < digitCount && found.count < 2; ++digit) {
-        if ((state.possible[digit][at.band] >> at.bit & 1U) != 0) {
+    for (int digit = 0; digit < digitCount && found.count < found.wanted; ++digit) {
+        if ((state.possible[digit][at.band] >> at.bit & 1U) != 0 && (skipped >> digit & 1U) == 0) {
             SearchState branch = state;
             place(branch, digit, at);
             search(branch, found);
@@ -1110,14 +1139,18 @@ Solutions countSolutionsWithin(const Grid& givens, int branchLimit) {
         return solutions;
     }
     solutions.solution = givens;
-    Completions found{0, 0, branchLimit, solutions.solution, {}, Weights{}};
+    int absent = 0;
+    for (int digit = 0; digit < digitCount; ++digit) {
+        absent += standsNowhere(state, digit) ? 1 : 0;
+    }
+    Completions found{0, absent >= 2 ? 1 : 2, 0, branchLimit, solutions.solution, {}, Weights{}};
     std::copy(std::begin(state.open), std::end(state.open), found.empty);
     search(state, found);
-    solutions.count = found.count == 0   ? SolutionCount::none
-                      : found.count == 1 ? SolutionCount::one
-                                         : SolutionCount::several;
+    solutions.count = found.count == 0                        ? SolutionCount::none
+                      : found.count == 1 && found.wanted == 2 ? SolutionCount::one
+                                                              : SolutionCount::several;
     solutions.branchPoints = found.branchPoints;
-    solutions.finished = found.count == 2 || found.branchPoints <= branchLimit;
+    solutions.finished = found.count == found.wanted || found.branchPoints <= branchLimit;
     return solutions;
 }
 

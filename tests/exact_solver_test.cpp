@@ -82,6 +82,42 @@ TEST(ExactSolver, LockedCandidatesFinishWhereSinglesAloneWouldGuess) {
     }
 }
 
+// The solution with the numbers of `gone` emptied.
+std::string without(const std::string& numbers, const std::string& gone) {
+    std::string grid = numbers;
+    for (char& cell : grid) {
+        cell = gone.find(cell) != std::string::npos ? '.' : cell;
+    }
+    return grid;
+}
+
+TEST(ExactSolver, NumbersGivenNowhereComeInPairs) {
+    // Two numbers given nowhere can swap in any completion, so a grid has none or two or more;
+    // with one of them given somewhere, the swap no longer keeps it.
+    std::string oneThreeEmptied = without(solution, "4");
+    oneThreeEmptied[solution.find('3')] = '.';
+    struct Case {
+        const char* what;
+        std::string givens;
+        SolutionCount count;
+    };
+    const Case cases[] = {
+        {"the 3s and 4s emptied", without(solution, "34"), SolutionCount::several},
+        {"the 3s, 4s, 6s and 7s emptied", without(solution, "3467"), SolutionCount::several},
+        {"the 4s and one 3 emptied", oneThreeEmptied, SolutionCount::one},
+        {"4 and 6 given nowhere, and no completion",
+         ".....7...9....2....8...91...........85...3................5....5........23....795",
+         SolutionCount::none},
+    };
+    for (const Case& c : cases) {
+        const sudoku::Solutions solutions = sudoku::countSolutions(gridOf(c.givens));
+        EXPECT_EQ(solutions.count, c.count) << c.what;
+        if (c.count == SolutionCount::one) {
+            EXPECT_EQ(solutions.solution, gridOf(solution)) << c.what;
+        }
+    }
+}
+
 TEST(ExactSolver, TheSlowestGridsKnownAreCountedInAFewDozenBranchPoints) {
     // The slowest grids of the worst-case benchmark, of the fuzz corpus and of climbs against this
     // solver, with their counts from the brute-force counter (which took up to 130 million steps
@@ -89,7 +125,9 @@ TEST(ExactSolver, TheSlowestGridsKnownAreCountedInAFewDozenBranchPoints) {
     // only, the first took 2.9 million branch points; the eleventh took 17,675 with a digit's
     // layouts and the segment rule but without the weights and the check that every unit fits.
     // The twelfth is the slowest a climb from these grids found (one given added, removed or
-    // changed at a time, keeping the slowest); the last two, the slowest sparse grids known.
+    // changed at a time, keeping the slowest); the next two, the slowest sparse grids known. The
+    // last two give three and four numbers nowhere: the fuzzer's slowest took 755 branch points
+    // and a climb from it 400 before the search took twins once in a cell.
     struct Case {
         const char* givens;
         SolutionCount count;
@@ -122,6 +160,10 @@ TEST(ExactSolver, TheSlowestGridsKnownAreCountedInAFewDozenBranchPoints) {
         {".................................................................972.............",
          SolutionCount::several},
         {".........2........1.....5.............5......9....................4........3.....",
+         SolutionCount::several},
+        {".....86......69...............81.....8.9.....9...52....52.......1................",
+         SolutionCount::several},
+        {".....89........................1.............9...52.8..5........12..5...8...9....",
          SolutionCount::several},
     };
     for (const Case& c : cases) {
