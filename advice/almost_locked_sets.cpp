@@ -376,34 +376,40 @@ void restOnWing(const Pencil& pencil, LadderStep& step, const AlmostLockedSet& p
     restOnRestricted(pencil, step, pivot, other, y);
 }
 
-// The wing of pivot `c` and sets `a` and `b`, linked to it by x and y, if they share another
-// number z that they rule out.
-bool tryWing(const Pencil& pencil, LadderStep& step, const AllSets& all, int c, int a, int x, int b,
-             int y) {
+// The numbers z that two sets which share no cell both hold and could rule out: a cell outside
+// the wing (the pivot's cells aside) that sees all their cells that can hold z can hold it too.
+int numbersToRuleOut(const AlmostLockedSet& one, const AlmostLockedSet& other,
+                     const AlmostLockedSet& pivot, const CellSet (&holders)[boardSize + 1],
+                     int either) {
+    int found = 0;
+    for (int zs = either; zs != 0; zs &= zs - 1) {
+        const int z = lowestMember(zs);
+        const CellSet region = (one.seeing[rankIn(one.numbers, z)] &
+                                other.seeing[rankIn(other.numbers, z)] & holders[z])
+                                   .without(one.cells | other.cells | pivot.cells);
+        found |= region.empty() ? 0 : numberBit(z);
+    }
+    return found;
+}
+
+// The wing of pivot `c` and sets `a` and `b`, linked to it by x and y, with the first number z of
+// `zs` (what they could rule out) other than x and y.
+void sayWingOf(const Pencil& pencil, LadderStep& step, const AllSets& all, int c, int a, int x,
+               int b, int y, int zs) {
     const AlmostLockedSet& pivot = all.list[c];
     const AlmostLockedSet& one = all.list[a];
     const AlmostLockedSet& other = all.list[b];
-    if (!(one.cells & other.cells).empty()) {
-        return false;
-    }
-    for (int zs = one.numbers & other.numbers & ~numberBit(x) & ~numberBit(y); zs != 0;
-         zs &= zs - 1) {
-        const int z = lowestMember(zs);
-        const CellSet region =
-            (one.seeing[rankIn(one.numbers, z)] & other.seeing[rankIn(other.numbers, z)])
-                .without(one.cells | other.cells | pivot.cells);
-        startStep(step, Technique::alsXyWing);
-        if (!ruleOut(pencil, step, region, numberBit(z))) {
-            continue;
-        }
-        step.pattern = AlsWing{{pivot.cells, one.cells, other.cells},
-                               {pivot.numbers, one.numbers, other.numbers},
-                               {x, y},
-                               z};
-        restOnWing(pencil, step, pivot, one, other, x, y, z);
-        return true;
-    }
-    return false;
+    const int z = lowestMember(zs & ~numberBit(x) & ~numberBit(y));
+    const CellSet region =
+        (one.seeing[rankIn(one.numbers, z)] & other.seeing[rankIn(other.numbers, z)])
+            .without(one.cells | other.cells | pivot.cells);
+    startStep(step, Technique::alsXyWing);
+    ruleOut(pencil, step, region, numberBit(z));
+    step.pattern = AlsWing{{pivot.cells, one.cells, other.cells},
+                           {pivot.numbers, one.numbers, other.numbers},
+                           {x, y},
+                           z};
+    restOnWing(pencil, step, pivot, one, other, x, y, z);
 }
 
 } // namespace
@@ -414,28 +420,52 @@ bool findAlsXyWing(const Pencil& pencil, LadderStep& step, const Search& /*searc
     const SetsByFirstHolder byHolder(all);
     SetLinks links;
     findLinks(all, byHolder, links);
+    CellSet holders[boardSize + 1]; // the cells that can hold each number
+    for (int cell = 0; cell < cellCount; ++cell) {
+        for (int n = pencil.candidates[cell]; n != 0; n &= n - 1) {
+            holders[lowestMember(n)].add(cell);
+        }
+    }
+    // The numbers each set could rule out with another: some cell outside it that sees all its
+    // cells that can hold the number can hold it too.
+    int reach[mostSets] = {};
+    for (int i = 0; i < all.count; ++i) {
+        const AlmostLockedSet& set = all.list[i];
+        for (int ns = set.numbers; ns != 0; ns &= ns - 1) {
+            const int n = lowestMember(ns);
+            const bool some =
+                !(set.seeing[rankIn(set.numbers, n)] & holders[n]).without(set.cells).empty();
+            reach[i] |= some ? numberBit(n) : 0;
+        }
+    }
     // The wing with the fewest cells, the first found among equals: pivots in the list's order,
-    // then its partners in theirs, x and y ascending.
-    LadderStep trial;
+    // then its partners in theirs, x and y ascending, then z.
     int fewest = 3 * largestSet + 1;
     for (int c = 0; c < all.count; ++c) {
         for (int p = links.first[c]; p < links.first[c + 1]; ++p) {
             for (int q = p + 1; q < links.first[c + 1]; ++q) {
                 const int a = links.partner[p];
                 const int b = links.partner[q];
-                const int size = all.list[c].size + all.list[a].size + all.list[b].size;
-                if (size >= fewest) {
+                const AlmostLockedSet& one = all.list[a];
+                const AlmostLockedSet& other = all.list[b];
+                const int size = all.list[c].size + one.size + other.size;
+                const int either = reach[a] & reach[b];
+                if (either == 0 || size >= fewest || !(one.cells & other.cells).empty()) {
                     continue;
                 }
-                bool found = false;
-                for (int xs = links.numbers[p]; xs != 0 && !found; xs &= xs - 1) {
-                    for (int ys = links.numbers[q] & ~(xs & -xs); ys != 0 && !found; ys &= ys - 1) {
-                        found = tryWing(pencil, trial, all, c, a, lowestMember(xs), b,
-                                        lowestMember(ys));
+                const int zs = numbersToRuleOut(one, other, all.list[c], holders, either);
+                int x = 0; // as bits
+                int y = 0;
+                for (int xs = zs != 0 ? links.numbers[p] : 0; xs != 0 && y == 0; xs &= xs - 1) {
+                    for (int ys = links.numbers[q] & ~(xs & -xs); ys != 0 && y == 0; ys &= ys - 1) {
+                        if ((zs & ~(xs & -xs) & ~(ys & -ys)) != 0) {
+                            x = xs & -xs;
+                            y = ys & -ys;
+                        }
                     }
                 }
-                if (found) {
-                    step = trial;
+                if (y != 0) {
+                    sayWingOf(pencil, step, all, c, a, lowestMember(x), b, lowestMember(y), zs);
                     fewest = size;
                 }
             }
