@@ -280,8 +280,10 @@ namespace {
 
 TEST(SolutionWarnings, TheExactSolversSlowestGridsAreWarnedAboutInAWholeDialogue) {
     // Typed as puzzles, accepted, the rounds run and the board declined: the grids that took the
-    // exact solver longest, seconds once (the sixth 17,675 branch points, the last the slowest of
-    // the climbs against the solver now), get the same warnings as any other grid.
+    // exact solver longest, seconds once (the fifth 17,675 branch points; the sixth the slowest of
+    // a climb against the solver, the seventh a sparse one, the eighth the fuzzer's slowest with
+    // numbers given nowhere, the last the slowest of a climb from those), get the same warnings as
+    // any other grid.
     struct Case {
         const char* givens;
         std::string warnings;
@@ -298,6 +300,9 @@ TEST(SolutionWarnings, TheExactSolversSlowestGridsAreWarnedAboutInAWholeDialogue
          several},
         {"1..5.....3.......2.................................8.......5.....................",
          several},
+        {".....86......69...............81.....8.9.....9...52....52.......1................",
+         several},
+        {"..2..7.919....4...78...9........5.18.57..3...4.......5....5....5.......32....6.4.", none},
     };
     for (const Case& c : cases) {
         const DialogueRun run = runDialogue("r\n" + typedRows(c.givens) + "y\ny\nn\n");
