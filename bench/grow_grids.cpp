@@ -12,13 +12,13 @@
 //                 kept when the count takes at least as many branch points; the last grid of
 //                 each climb is written.
 //
-//   grow-grids climb ROUNDS KEEP START...
+//   grow-grids climb ROUNDS KEEP [--fewest=N] START...
 //
-// climbs from the grids of 17 givens or more of the files START (one a line) with no
-// randomness: each round takes the KEEP slowest grids so far and every grid one step from them
-// (a given removed or changed, or an empty cell given a number, keeping the rules), keeping
-// grids of 17 givens or more; after ROUNDS rounds the KEEP slowest are written, slowest first
-// (ties in the grids' text order).
+// climbs from the grids of 17 givens or more (N or more with --fewest) of the files START (one
+// a line, the first 81 characters read) with no randomness: each round takes the KEEP slowest
+// grids so far and every grid one step from them (a given removed or changed, or an empty cell
+// given a number, keeping the rules), keeping grids of as many givens; after ROUNDS rounds the
+// KEEP slowest are written, slowest first (ties in the grids' text order).
 //
 // A random grid is made by visiting the cells in a random order and giving each visited cell a
 // random number that its row, column and box do not hold, until the grid has its givens. The
@@ -167,10 +167,8 @@ void grownGrids(int steps, int climbs, std::mt19937& random) {
     }
 }
 
-constexpr int fewestClimbed = 17;
-
 // Adds every grid one step from `grid` with at least `fewestClimbed` givens.
-void addSteps(const Grid& grid, std::set<std::string>& steps) {
+void addSteps(const Grid& grid, int fewestClimbed, std::set<std::string>& steps) {
     for (int cell = 0; cell < 81; ++cell) {
         Grid next = grid;
         int& value = next[cell / 9][cell % 9];
@@ -202,7 +200,7 @@ std::vector<Judged> slowest(const std::set<std::string>& grids, int keep) {
     return judged;
 }
 
-int climb(int rounds, int keep, const std::vector<std::string>& starts) {
+int climb(int rounds, int keep, int fewestClimbed, const std::vector<std::string>& starts) {
     std::set<std::string> pool;
     for (const std::string& start : starts) {
         std::ifstream file(start);
@@ -221,7 +219,7 @@ int climb(int rounds, int keep, const std::vector<std::string>& starts) {
         pool.clear();
         for (const Judged& each : best) {
             pool.insert(lineOf(each.grid));
-            addSteps(each.grid, pool);
+            addSteps(each.grid, fewestClimbed, pool);
         }
         best = slowest(pool, keep);
         std::fprintf(stderr, "round %d: %zu grids, slowest %d branch points\n", round + 1,
@@ -237,12 +235,15 @@ int climb(int rounds, int keep, const std::vector<std::string>& starts) {
 
 int main(int argc, char** argv) {
     if (argc >= 5 && std::string(argv[1]) == "climb") {
-        return climb(std::atoi(argv[2]), std::atoi(argv[3]),
-                     std::vector<std::string>(argv + 4, argv + argc));
+        const std::string fewestOption = "--fewest=";
+        const bool fewestGiven = std::string(argv[4]).starts_with(fewestOption);
+        const int fewest = fewestGiven ? std::atoi(argv[4] + fewestOption.size()) : 17;
+        return climb(std::atoi(argv[2]), std::atoi(argv[3]), fewest,
+                     std::vector<std::string>(argv + (fewestGiven ? 5 : 4), argv + argc));
     }
     if (argc != 5) {
         std::fprintf(stderr, "usage: grow-grids unfinishable|sparse|grown SEED COUNT KEEP\n"
-                             "       grow-grids climb ROUNDS KEEP START...\n");
+                             "       grow-grids climb ROUNDS KEEP [--fewest=N] START...\n");
         return 2;
     }
     const std::string kind = argv[1];
