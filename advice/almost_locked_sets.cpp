@@ -392,10 +392,10 @@ int numbersToRuleOut(const AlmostLockedSet& one, const AlmostLockedSet& other,
     return found;
 }
 
-// The wing of pivot `c` and sets `a` and `b`, linked to it by x and y, with the first number z of
-// `zs` (what they could rule out) other than x and y.
-void sayWingOf(const Pencil& pencil, LadderStep& step, const AllSets& all, int c, int a, int x,
-               int b, int y, int zs) {
+// Fills the step with the wing of pivot `c` and sets `a` and `b`, linked to it by x and y, and the
+// first number z of `zs` (what they could rule out) other than x and y.
+void fillWing(const Pencil& pencil, LadderStep& step, const AllSets& all, int c, int a, int x,
+              int b, int y, int zs) {
     const AlmostLockedSet& pivot = all.list[c];
     const AlmostLockedSet& one = all.list[a];
     const AlmostLockedSet& other = all.list[b];
@@ -465,7 +465,7 @@ bool findAlsXyWing(const Pencil& pencil, LadderStep& step, const Search& /*searc
                     }
                 }
                 if (y != 0) {
-                    sayWingOf(pencil, step, all, c, a, lowestMember(x), b, lowestMember(y), zs);
+                    fillWing(pencil, step, all, c, a, lowestMember(x), b, lowestMember(y), zs);
                     fewest = size;
                 }
             }
