@@ -11,13 +11,14 @@ namespace {
 
 // The search is bounded, so that naming a wrong given stays quick on any grid (under 5 ms on
 // the shared sets' slowest: about 1.5 ms here). Most counts take a few branch points, and no
-// count of the benchmark's grids or of those climbed against the exact solver takes more than
-// 85; but a grid of 30 givens has 30 to 270 counts, so the budget in all can still run out
-// (1,926 branch points in all on the slowest climbed grid). A count past its share gives up,
-// and names nothing. With 2,000 branch points in all, the names are the same as with 4,000 on
-// every grid with one given changed of the shared puzzles (18,763) and on the grids of the worst-
-// case benchmark and the fuzz corpus that nothing completes, and the same as with the solver
-// before its weights and fit check on those and on the 33,034 such grids of the climbs.
+// count of the benchmark's grids takes more than 127; but a grid of 30 givens has 30 to 270
+// counts, so the budget in all can still run out (1,926 branch points in all on the slowest
+// climbed grid; grids climbed from the fuzz corpus end with no name after about 3 ms). A count
+// past its share gives up, and names nothing. With 2,000 branch points in all, the names are the
+// same as with 4,000 on every grid with one given changed of the shared puzzles (18,763) and on the
+// grids of the worst- case benchmark and the fuzz corpus that nothing completes, and the same as
+// with the solver before its weights and fit check on those and on the 33,034 such grids of the
+// climbs.
 constexpr int branchesPerCount = 400;
 constexpr int branchesInAll = 2000;
 
