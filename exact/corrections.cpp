@@ -16,7 +16,7 @@ namespace {
 // climbed grid; grids climbed from the fuzz corpus end with no name after about 3 ms). A count
 // past its share gives up, and names nothing. With 2,000 branch points in all, the names are the
 // same as with 4,000 on every grid with one given changed of the shared puzzles (18,763) and on the
-// grids of the worst- case benchmark and the fuzz corpus that nothing completes, and the same as
+// grids of the worst-case benchmark and the fuzz corpus that nothing completes, and the same as
 // with the solver before its weights and fit check on those and on the 33,034 such grids of the
 // climbs.
 constexpr int branchesPerCount = 400;
