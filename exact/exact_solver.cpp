@@ -644,6 +644,15 @@ Propagation fillSegments(SearchState& state) {
     return progressed ? Propagation::progressed : Propagation::stuck;
 }
 
+// The row (0..2) and column of each bit of a band's word.
+constexpr auto cellOfBit = [] {
+    std::array<Cell, bandCells> cells{};
+    for (int bit = 0; bit < bandCells; ++bit) {
+        cells[static_cast<std::size_t>(bit)] = cellOf({0, bit});
+    }
+    return cells;
+}();
+
 // Where each digit may go in one unit, as bits 0..8 of the unit's cells (a row's from left to
 // right, a box's row by row, a column's from top to bottom). A digit that stands in the unit has
 // no place in it.
@@ -712,17 +721,18 @@ UnitPlaces boxPlaces(const SearchState& state, int band, int box) {
     return unit;
 }
 
-// The digits' places in a column.
-UnitPlaces columnPlaces(const SearchState& state, int column) {
-    UnitPlaces unit{};
+// The digits' places in every column, place by place: one pass over the digits' places instead of
+// one for each column (on the benchmark's slowest grids, 6% fewer instructions a count).
+void columnPlaces(const SearchState& state, UnitPlaces (&columns)[boardSize]) {
+    std::fill(std::begin(columns), std::end(columns), UnitPlaces{});
     for (int digit = 0; digit < digitCount; ++digit) {
         for (int band = 0; band < bandCount; ++band) {
-            const unsigned places = state.possible[digit][band] >> column;
-            unit.of[digit] |= ((places & 1U) | (places >> 8 & 2U) | (places >> 16 & 4U))
-                              << (boxSize * band);
+            for (unsigned places = state.possible[digit][band]; places != 0; places &= places - 1) {
+                const Cell at = cellOfBit[static_cast<std::size_t>(std::countr_zero(places))];
+                columns[at.column].of[digit] |= 1U << (boxSize * band + at.row);
+            }
         }
     }
-    return unit;
 }
 
 // Whether every unit can still take each of its missing digits in a cell of its own; when one
@@ -740,8 +750,10 @@ bool everyUnitFits(SearchState& state) {
             }
         }
     }
+    UnitPlaces columns[boardSize];
+    columnPlaces(state, columns);
     for (int column = 0; column < boardSize; ++column) {
-        if (!fitsEveryDigit(columnPlaces(state, column))) {
+        if (!fitsEveryDigit(columns[column])) {
             conflictIn(state, columnUnit(column), -1);
             return false;
         }
@@ -1003,15 +1015,6 @@ void keepLayout(SearchState& state, int digit, int line, unsigned layout) {
         possible[b] &= ~boxOfBand(stack) | columnOfBand(column << (boxSize * stack));
     }
 }
-
-// The row (0..2) and column of each bit of a band's word.
-constexpr auto cellOfBit = [] {
-    std::array<Cell, bandCells> cells{};
-    for (int bit = 0; bit < bandCells; ++bit) {
-        cells[static_cast<std::size_t>(bit)] = cellOf({0, bit});
-    }
-    return cells;
-}();
 
 // Writes a full state into a grid that holds the givens: the cells that were empty.
 void copySolution(const SearchState& state, const unsigned (&empty)[bandCount], Grid& grid) {
