@@ -786,6 +786,18 @@ bool propagate(SearchState& state) {
     }
 }
 
+// The units of each cell of each band, looked up at every empty cell of a branch point.
+constexpr auto unitsOfBandCell = [] {
+    std::array<std::array<std::array<int, 3>, bandCells>, bandCount> all{};
+    for (int band = 0; band < bandCount; ++band) {
+        for (int bit = 0; bit < bandCells; ++bit) {
+            all[static_cast<std::size_t>(band)][static_cast<std::size_t>(bit)] =
+                unitsOf(cellOf({band, bit}));
+        }
+    }
+    return all;
+}();
+
 // How often each unit, and each digit in each band and stack, has been where a contradiction was
 // met in this count. A branch point guesses where the choices are fewest for their weight: a grid
 // whose contradiction lies in a few units of an otherwise open grid is then searched there,
@@ -828,7 +840,7 @@ struct Weights {
 
     [[nodiscard]] int ofCell(BandCell at) const {
         int sum = 0;
-        for (const int unit : unitsOf(cellOf(at))) {
+        for (const int unit : unitsOfBandCell[at.band][at.bit]) {
             sum += ofUnit[unit];
         }
         return sum;
@@ -949,22 +961,23 @@ struct LayoutChoice {
     Choice choice{7, 1}; // a placeholder worse than any digit's layouts
 };
 
-// The digit's segment matrix in a band, its places and where it stands.
-unsigned bandMatrix(const SearchState& state, int digit, int band) {
-    const unsigned places = state.possible[digit][band] | state.placed[digit][band];
-    return thirdsOfLine[places & rowBits] | thirdsOfLine[places >> boardSize & rowBits] << boxSize |
-           thirdsOfLine[places >> (2 * boardSize)] << (2 * boxSize);
-}
-
-// The digit's segment matrix in a stack.
-unsigned stackMatrix(const SearchState& state, int digit, int stack) {
-    unsigned matrix = 0;
+// The digit's segment matrices, its places and where it stands: in each band (rows against
+// boxes), then in each stack (bands against columns).
+void segmentMatrices(const SearchState& state, int digit, unsigned (&matrices)[2 * boxSize]) {
+    unsigned columns[bandCount];
     for (int b = 0; b < bandCount; ++b) {
         const unsigned places = state.possible[digit][b] | state.placed[digit][b];
-        const unsigned columns = columnsOf(places) >> (boxSize * stack) & 0x7U;
-        matrix |= columns << (boxSize * b);
+        matrices[b] = thirdsOfLine[places & rowBits] |
+                      thirdsOfLine[places >> boardSize & rowBits] << boxSize |
+                      thirdsOfLine[places >> (2 * boardSize)] << (2 * boxSize);
+        columns[b] = columnsOf(places);
     }
-    return matrix;
+    for (int stack = 0; stack < boxSize; ++stack) {
+        const int shift = boxSize * stack;
+        matrices[boxSize + stack] = (columns[0] >> shift & 0x7U) |
+                                    (columns[1] >> shift & 0x7U) << boxSize |
+                                    (columns[2] >> shift & 0x7U) << (2 * boxSize);
+    }
 }
 
 // How many layouts each segment matrix leaves.
@@ -983,9 +996,10 @@ constexpr auto layoutsLeft = [] {
 LayoutChoice chooseLayouts(const SearchState& state, const Weights& weights) {
     LayoutChoice best;
     for (int digit = 0; digit < digitCount; ++digit) {
+        unsigned matrices[2 * boxSize];
+        segmentMatrices(state, digit, matrices);
         for (int line = 0; line < 2 * boxSize; ++line) {
-            const unsigned matrix = line < boxSize ? bandMatrix(state, digit, line)
-                                                   : stackMatrix(state, digit, line - boxSize);
+            const unsigned matrix = matrices[line];
             const Choice choice{layoutsLeft[matrix], weights.ofLayouts[digit][line]};
             if (choice.ways >= 2 && choice.betterThan(best.choice)) {
                 best = {digit, line, matrix, choice};
