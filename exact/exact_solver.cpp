@@ -139,6 +139,18 @@ bool isFull(const SearchState& state) {
     return (state.open[0] | state.open[1] | state.open[2]) == 0;
 }
 
+// Puts a digit in an empty cell that no other digit may go in any more: the digit may no longer
+// go anywhere else in the cell's units (the cell among them).
+void placeOnlyCandidate(SearchState& state, int digit, BandCell at) {
+    const unsigned cell = 1U << at.bit;
+    state.placed[digit][at.band] |= cell;
+    state.open[at.band] &= ~cell;
+    const unsigned(&seen)[bandCount] = peers.ofCell[at.band][at.bit];
+    for (int b = 0; b < bandCount; ++b) {
+        state.possible[digit][b] &= ~seen[b];
+    }
+}
+
 // Puts a digit in an empty cell: no other digit may go there, and the digit may no longer go
 // anywhere else in the cell's units.
 void place(SearchState& state, int digit, BandCell at) {
@@ -177,7 +189,7 @@ Propagation fillSingleCandidates(SearchState& state) {
             if (digit == digitCount) {
                 return conflictAt(state, {band, bit}); // a neighbour just took its only candidate
             }
-            place(state, digit, {band, bit});
+            placeOnlyCandidate(state, digit, {band, bit});
             step = Propagation::progressed;
         }
     }
@@ -237,13 +249,13 @@ Propagation fillSinglePlacesInBands(SearchState& state, int digit) {
 Propagation fillSinglePlacesInColumns(SearchState& state, int digit) {
     const unsigned(&possible)[bandCount] = state.possible[digit];
     Tally<unsigned> rows; // columns where some row has a place, and where two or more do
-    unsigned standing = 0;
     for (int band = 0; band < bandCount; ++band) {
         for (int k = 0; k < boxSize; ++k) {
             rows.add(possible[band] >> (boardSize * k) & rowBits);
         }
-        standing |= columnsOf(state.placed[digit][band]);
     }
+    const unsigned(&placed)[bandCount] = state.placed[digit];
+    const unsigned standing = columnsOf(placed[0] | placed[1] | placed[2]);
     if (const unsigned none = rowBits & ~(rows.once | standing); none != 0) {
         return conflictIn(state, columnUnit(std::countr_zero(none)), digit);
     }
