@@ -17,6 +17,7 @@
 #include <array>
 #include <bit>
 #include <string_view>
+#include <utility>
 
 namespace sudoku::ladder {
 
@@ -392,6 +393,34 @@ int numbersToRuleOut(const AlmostLockedSet& one, const AlmostLockedSet& other,
     return found;
 }
 
+// The numbers a set could rule out with another: some cell outside it that sees all its cells
+// that can hold the number can hold it too.
+int numbersReached(const AlmostLockedSet& set, const CellSet (&holders)[boardSize + 1]) {
+    int reached = 0;
+    for (int ns = set.numbers; ns != 0; ns &= ns - 1) {
+        const int n = lowestMember(ns);
+        const bool some =
+            !(set.seeing[rankIn(set.numbers, n)] & holders[n]).without(set.cells).empty();
+        reached |= some ? numberBit(n) : 0;
+    }
+    return reached;
+}
+
+// The first x of `xs` and y of `ys` (x ascending, then y) that differ and leave a number of `zs`
+// other than both; y is 0 when none do.
+std::pair<int, int> linksLeavingZ(int xs, int ys, int zs) {
+    for (int xRest = zs != 0 ? xs : 0; xRest != 0; xRest &= xRest - 1) {
+        const int x = xRest & -xRest;
+        for (int yRest = ys & ~x; yRest != 0; yRest &= yRest - 1) {
+            const int y = yRest & -yRest;
+            if ((zs & ~x & ~y) != 0) {
+                return {lowestMember(x), lowestMember(y)};
+            }
+        }
+    }
+    return {0, 0};
+}
+
 // Fills the step with the wing of pivot `c` and sets `a` and `b`, linked to it by x and y, and the
 // first number z of `zs` (what they could rule out) other than x and y.
 void fillWing(const Pencil& pencil, LadderStep& step, const AllSets& all, int c, int a, int x,
@@ -426,17 +455,9 @@ bool findAlsXyWing(const Pencil& pencil, LadderStep& step, const Search& /*searc
             holders[lowestMember(n)].add(cell);
         }
     }
-    // The numbers each set could rule out with another: some cell outside it that sees all its
-    // cells that can hold the number can hold it too.
-    int reach[mostSets] = {};
+    int reach[mostSets];
     for (int i = 0; i < all.count; ++i) {
-        const AlmostLockedSet& set = all.list[i];
-        for (int ns = set.numbers; ns != 0; ns &= ns - 1) {
-            const int n = lowestMember(ns);
-            const bool some =
-                !(set.seeing[rankIn(set.numbers, n)] & holders[n]).without(set.cells).empty();
-            reach[i] |= some ? numberBit(n) : 0;
-        }
+        reach[i] = numbersReached(all.list[i], holders);
     }
     // The wing with the fewest cells, the first found among equals: pivots in the list's order,
     // then its partners in theirs, x and y ascending, then z.
@@ -454,18 +475,9 @@ bool findAlsXyWing(const Pencil& pencil, LadderStep& step, const Search& /*searc
                     continue;
                 }
                 const int zs = numbersToRuleOut(one, other, all.list[c], holders, either);
-                int x = 0; // as bits
-                int y = 0;
-                for (int xs = zs != 0 ? links.numbers[p] : 0; xs != 0 && y == 0; xs &= xs - 1) {
-                    for (int ys = links.numbers[q] & ~(xs & -xs); ys != 0 && y == 0; ys &= ys - 1) {
-                        if ((zs & ~(xs & -xs) & ~(ys & -ys)) != 0) {
-                            x = xs & -xs;
-                            y = ys & -ys;
-                        }
-                    }
-                }
-                if (y != 0) {
-                    fillWing(pencil, step, all, c, a, lowestMember(x), b, lowestMember(y), zs);
+                if (const auto [x, y] = linksLeavingZ(links.numbers[p], links.numbers[q], zs);
+                    y != 0) {
+                    fillWing(pencil, step, all, c, a, x, b, y, zs);
                     fewest = size;
                 }
             }

@@ -249,9 +249,9 @@ Propagation fillSinglePlacesInBands(SearchState& state, int digit) {
 Propagation fillSinglePlacesInColumns(SearchState& state, int digit) {
     const unsigned(&possible)[bandCount] = state.possible[digit];
     Tally<unsigned> rows; // columns where some row has a place, and where two or more do
-    for (int band = 0; band < bandCount; ++band) {
+    for (const unsigned places : possible) {
         for (int k = 0; k < boxSize; ++k) {
-            rows.add(possible[band] >> (boardSize * k) & rowBits);
+            rows.add(places >> (boardSize * k) & rowBits);
         }
     }
     const unsigned(&placed)[bandCount] = state.placed[digit];
