@@ -594,7 +594,7 @@ bool findAic(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
 }
 
 bool findGroupedAic(const Pencil& pencil, LadderStep& step, const Search& /*search*/) {
-    ChainSearch search(pencil, {Technique::groupedAic, false, true, 6});
+    ChainSearch search(pencil, {Technique::groupedAic, false, true, 5});
     return search.find(step);
 }
 
