@@ -380,13 +380,12 @@ void restOnWing(const Pencil& pencil, LadderStep& step, const AlmostLockedSet& p
 // The numbers z that two sets which share no cell both hold and could rule out: a cell outside
 // the wing (the pivot's cells aside) that sees all their cells that can hold z can hold it too.
 int numbersToRuleOut(const AlmostLockedSet& one, const AlmostLockedSet& other,
-                     const AlmostLockedSet& pivot, const CellSet (&holders)[boardSize + 1],
-                     int either) {
+                     const AlmostLockedSet& pivot, const Holders& holders, int either) {
     int found = 0;
     for (int zs = either; zs != 0; zs &= zs - 1) {
         const int z = lowestMember(zs);
         const CellSet region = (one.seeing[rankIn(one.numbers, z)] &
-                                other.seeing[rankIn(other.numbers, z)] & holders[z])
+                                other.seeing[rankIn(other.numbers, z)] & holders.of[z])
                                    .without(one.cells | other.cells | pivot.cells);
         found |= region.empty() ? 0 : numberBit(z);
     }
@@ -395,12 +394,12 @@ int numbersToRuleOut(const AlmostLockedSet& one, const AlmostLockedSet& other,
 
 // The numbers a set could rule out with another: some cell outside it that sees all its cells
 // that can hold the number can hold it too.
-int numbersReached(const AlmostLockedSet& set, const CellSet (&holders)[boardSize + 1]) {
+int numbersReached(const AlmostLockedSet& set, const Holders& holders) {
     int reached = 0;
     for (int ns = set.numbers; ns != 0; ns &= ns - 1) {
         const int n = lowestMember(ns);
         const bool some =
-            !(set.seeing[rankIn(set.numbers, n)] & holders[n]).without(set.cells).empty();
+            !(set.seeing[rankIn(set.numbers, n)] & holders.of[n]).without(set.cells).empty();
         reached |= some ? numberBit(n) : 0;
     }
     return reached;
@@ -449,12 +448,7 @@ bool findAlsXyWing(const Pencil& pencil, LadderStep& step, const Search& /*searc
     const SetsByFirstHolder byHolder(all);
     SetLinks links;
     findLinks(all, byHolder, links);
-    CellSet holders[boardSize + 1]; // the cells that can hold each number
-    for (int cell = 0; cell < cellCount; ++cell) {
-        for (int n = pencil.candidates[cell]; n != 0; n &= n - 1) {
-            holders[lowestMember(n)].add(cell);
-        }
-    }
+    const Holders holders(pencil);
     int reach[mostSets];
     for (int i = 0; i < all.count; ++i) {
         reach[i] = numbersReached(all.list[i], holders);
