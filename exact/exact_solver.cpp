@@ -483,6 +483,9 @@ struct SegmentDigits {
     SegmentCounts mustCount;
 
     void add(int digit, unsigned matrix) {
+        if (matrix == 0) {
+            return; // the digit stands in every line of the group: it counts nowhere
+        }
         may[digit] = matrix;
         mayCount.add(matrix);
         mustCount.add(forcedSegments[matrix]);
@@ -522,10 +525,46 @@ constexpr unsigned minirowCells(int segment) {
     return 0x7U << (boardSize * (segment / boxSize) + boxSize * (segment % boxSize));
 }
 
-// The first, second or third cells (`at` 0 to 2) of a row's three segments, as bits 0 to 2.
-unsigned thirdsAt(unsigned row, int at) {
-    const unsigned shifted = row >> at;
-    return (shifted & 1U) | (shifted >> 2 & 2U) | (shifted >> 4 & 4U);
+// How many cells of each third of a 9-bit line are set, as bit slices: bits 0 to 2 the ones of the
+// three thirds' counts, bits 3 to 5 the twos.
+constexpr auto thirdCounts = [] {
+    std::array<unsigned char, 1U << boardSize> counts{};
+    for (unsigned line = 0; line < counts.size(); ++line) {
+        for (unsigned third = 0; third < boxSize; ++third) {
+            const auto count =
+                static_cast<unsigned>(std::popcount(line >> (boxSize * third) & 0x7U));
+            counts[line] |= static_cast<unsigned char>((count & 1U) << third |
+                                                       (count >> 1) << (boxSize + third));
+        }
+    }
+    return counts;
+}();
+
+// Each minirow's empty cells in a band, counted: the band's empty cells by thirds of its rows.
+SegmentCounts emptyInMinirows(unsigned open) {
+    const unsigned rows[boxSize] = {thirdCounts[open & rowBits],
+                                    thirdCounts[open >> boardSize & rowBits],
+                                    thirdCounts[open >> (2 * boardSize)]};
+    SegmentCounts empty;
+    for (int row = 0; row < boxSize; ++row) {
+        empty.ones |= (rows[row] & 0x7U) << (boxSize * row);
+        empty.twos |= (rows[row] >> boxSize) << (boxSize * row);
+    }
+    return empty;
+}
+
+// Each minicolumn's empty cells in a stack, counted: in each band, the stack's three columns'
+// empty cells added over the band's rows.
+SegmentCounts emptyInMinicolumns(const unsigned (&open)[bandCount], int shift) {
+    SegmentCounts empty;
+    for (int b = 0; b < bandCount; ++b) {
+        const unsigned first = open[b] >> shift & 0x7U;
+        const unsigned second = open[b] >> (boardSize + shift) & 0x7U;
+        const unsigned third = open[b] >> (2 * boardSize + shift) & 0x7U;
+        empty.ones |= (first ^ second ^ third) << (boxSize * b);
+        empty.twos |= ((first & second) | (third & (first | second))) << (boxSize * b);
+    }
+    return empty;
 }
 
 // The segment rule on a band's minirows.
@@ -537,13 +576,8 @@ Propagation fillMinirows(SearchState& state, int band) {
                               thirdsOfLine[places >> boardSize & rowBits] << boxSize |
                               thirdsOfLine[places >> (2 * boardSize)] << (2 * boxSize));
     }
-    SegmentCounts empty; // each minirow's empty cells, counted by their place in it
     const unsigned open = state.open[band];
-    for (int at = 0; at < boxSize; ++at) {
-        empty.add(thirdsAt(open & rowBits, at) |
-                  thirdsAt(open >> boardSize & rowBits, at) << boxSize |
-                  thirdsAt(open >> (2 * boardSize), at) << (2 * boxSize));
-    }
+    const SegmentCounts empty = emptyInMinirows(open);
     unsigned ruled = 0;
     const Propagation step = digits.segmentsToRule(empty, ruled);
     if (step == Propagation::contradiction) {
@@ -599,14 +633,7 @@ Propagation fillMinicolumns(SearchState& state, int stack, const ColumnsByBand& 
         digits.add(digit, (inBands[0] >> shift & 0x7U) | (inBands[1] >> shift & 0x7U) << boxSize |
                               (inBands[2] >> shift & 0x7U) << (2 * boxSize));
     }
-    SegmentCounts empty; // each minicolumn's empty cells, counted by their row in the band
-    for (int row = 0; row < boxSize; ++row) {
-        unsigned matrix = 0;
-        for (int b = 0; b < bandCount; ++b) {
-            matrix |= (state.open[b] >> (boardSize * row + shift) & 0x7U) << (boxSize * b);
-        }
-        empty.add(matrix);
-    }
+    const SegmentCounts empty = emptyInMinicolumns(state.open, shift);
     unsigned ruled = 0;
     const Propagation step = digits.segmentsToRule(empty, ruled);
     if (step == Propagation::contradiction) {
