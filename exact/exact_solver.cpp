@@ -853,6 +853,7 @@ struct Weights {
     int ofUnit[unitCount];
     int ofLayouts[digitCount][2 * boxSize]; // a digit's in each band, then in each stack
     bool even = true; // all still one: no choice beats two ways, so the first such ends a search
+    int heaviestLayouts = 1; // the largest of ofLayouts
 
     Weights() {
         std::fill(std::begin(ofUnit), std::end(ofUnit), 1);
@@ -874,11 +875,12 @@ struct Weights {
             int(&lines)[2 * boxSize] = ofLayouts[conflict.digit];
             const Unit& where = units[static_cast<std::size_t>(unit)];
             if (where.kind != UnitKind::column) { // a row's band, a box's band
-                ++lines[where.index / boxSize];
+                heaviestLayouts = std::max(heaviestLayouts, ++lines[where.index / boxSize]);
             }
             if (where.kind != UnitKind::row) { // a column's stack, a box's stack
-                ++lines[boxSize + (where.kind == UnitKind::column ? where.index / boxSize
-                                                                  : where.index % boxSize)];
+                const int stack =
+                    where.kind == UnitKind::column ? where.index / boxSize : where.index % boxSize;
+                heaviestLayouts = std::max(heaviestLayouts, ++lines[boxSize + stack]);
             }
         }
     }
@@ -1127,7 +1129,8 @@ void search(SearchState& state, Completions& found) {
     // a band or a stack when they are fewer.
     const unsigned skipped = found.wanted == 1 ? laterTwins(state) : 0;
     const CellChoice cell = chooseCell(state, found.weights, skipped);
-    const bool fewest = found.weights.even && cell.choice.ways == unitsOfCell * 2;
+    // No digit's layouts beat the cell when two ways at the heaviest layouts' weight do not.
+    const bool fewest = !Choice{2, found.weights.heaviestLayouts}.betterThan(cell.choice);
     if (const LayoutChoice layout = fewest ? LayoutChoice{} : chooseLayouts(state, found.weights);
         layout.choice.betterThan(cell.choice)) {
         for (const unsigned each : layouts) {
