@@ -665,21 +665,25 @@ Propagation fillMinicolumns(SearchState& state, int stack, const ColumnsByBand& 
     return step;
 }
 
-// The segment rule on every minirow and minicolumn. Its contradictions name no unit for the
-// weights: a segment lies in two.
+// The segment rule on every minirow, then, when it changed none, on every minicolumn: the
+// minicolumns cost more (their columns are folded from the bands), and what the minirows change
+// goes back to the singles first. Its contradictions name no unit for the weights: a segment lies
+// in two.
 Propagation fillSegments(SearchState& state) {
     bool progressed = false;
-    const ColumnsByBand columns(state);
-    for (int stack = 0; stack < boxSize; ++stack) {
-        const Propagation step = fillMinicolumns(state, stack, columns);
+    for (int band = 0; band < bandCount; ++band) {
+        const Propagation step = fillMinirows(state, band);
         if (step == Propagation::contradiction) {
             state.conflict = {};
             return step;
         }
         progressed |= step == Propagation::progressed;
     }
-    for (int band = 0; band < bandCount; ++band) {
-        const Propagation step = fillMinirows(state, band);
+    if (progressed)
+        return Propagation::progressed;
+    const ColumnsByBand columns(state);
+    for (int stack = 0; stack < boxSize; ++stack) {
+        const Propagation step = fillMinicolumns(state, stack, columns);
         if (step == Propagation::contradiction) {
             state.conflict = {};
             return step;
