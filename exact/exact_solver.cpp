@@ -281,7 +281,9 @@ Propagation fillSinglePlacesInColumns(SearchState& state, int digit) {
     return step;
 }
 
-// Fills every digit that has a single place in a row, a box or a column.
+// Fills every digit that has a single place in a row, a box or a column. A digit filled in a row
+// or a box has its columns searched on the next pass, once the singles its places freed are in:
+// the columns cost more (their places are folded from nine rows) and hold fewer single places.
 Propagation fillSinglePlaces(SearchState& state) {
     bool progressed = false;
     for (int digit = 0; digit < digitCount; ++digit) {
@@ -293,6 +295,10 @@ Propagation fillSinglePlaces(SearchState& state) {
         const Propagation inBands = fillSinglePlacesInBands(state, digit);
         if (inBands == Propagation::contradiction) {
             return inBands;
+        }
+        if (inBands == Propagation::progressed) {
+            progressed = true;
+            continue;
         }
         const Propagation inColumns = fillSinglePlacesInColumns(state, digit);
         if (inColumns == Propagation::contradiction) {
