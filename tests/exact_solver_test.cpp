@@ -181,8 +181,8 @@ TEST(ExactSolver, AgreesWithBruteForceOnTheWorstCaseBenchmarksGrids) {
     // left unchecked.
     int checked = 0;
     int grids = 0;
-    for (const char* set :
-         {"sparse", "unfinishable", "grown", "fuzzed", "climbed", "climbed-corpus"}) {
+    for (const char* set : {"sparse", "unfinishable", "grown", "fuzzed", "climbed",
+                            "climbed-corpus", "climbed-all"}) {
         std::ifstream file(std::string(HARD_GRIDS_DIR) + "/" + set + ".txt");
         std::string line;
         while (std::getline(file, line)) {
@@ -201,7 +201,7 @@ TEST(ExactSolver, AgreesWithBruteForceOnTheWorstCaseBenchmarksGrids) {
             }
         }
     }
-    EXPECT_EQ(grids, 560);
+    EXPECT_EQ(grids, 640);
     EXPECT_GT(checked, grids * 9 / 10);
 }
 
