@@ -282,8 +282,8 @@ TEST(SolutionWarnings, TheExactSolversSlowestGridsAreWarnedAboutInAWholeDialogue
     // Typed as puzzles, accepted, the rounds run and the board declined: the grids that took the
     // exact solver longest, seconds once (the fifth 17,675 branch points; the sixth the slowest of
     // a climb against the solver, the seventh a sparse one, the eighth the fuzzer's slowest with
-    // numbers given nowhere, the last the slowest of a climb from those), get the same warnings as
-    // any other grid.
+    // numbers given nowhere, the next the slowest of a climb from those, the last the slowest of a
+    // climb from every grid before it), get the same warnings as any other grid.
     struct Case {
         const char* givens;
         std::string warnings;
@@ -303,6 +303,7 @@ TEST(SolutionWarnings, TheExactSolversSlowestGridsAreWarnedAboutInAWholeDialogue
         {".....86......69...............81.....8.9.....9...52....52.......1................",
          several},
         {"..2..7.919....4...78...9........5.18.57..3...4.......5....5....5.......32....6.4.", none},
+        {".....7..19....4.75.8...9..........18.57..3...4.....53.........65.......32....645.", none},
     };
     for (const Case& c : cases) {
         const DialogueRun run = runDialogue("r\n" + typedRows(c.givens) + "y\ny\nn\n");
