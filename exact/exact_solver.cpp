@@ -167,9 +167,9 @@ void place(SearchState& state, int digit, BandCell at) {
 }
 
 // Fills every empty cell that has a single candidate, band by band. A band is searched again as
-// long as it had some: a cell filled takes its number from eight cells of its band and from only
-// six of the others, so that is where new singles are most often found (on the shared puzzles,
-// a count takes 3% fewer instructions than with each band searched once a pass).
+// long as it had some: a cell filled takes its number from fourteen cells of its band and from
+// only six of the others, so that is where new singles are most often found (on the shared
+// puzzles, a count takes 3% fewer instructions than with each band searched once a pass).
 Propagation fillSingleCandidates(SearchState& state) {
     Propagation step = Propagation::stuck;
     for (int band = 0; band < bandCount;) {
