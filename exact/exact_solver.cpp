@@ -304,7 +304,7 @@ Propagation fillSinglePlaces(SearchState& state) {
         if (inColumns == Propagation::contradiction) {
             return inColumns;
         }
-        if (inBands == Propagation::stuck && inColumns == Propagation::stuck) {
+        if (inColumns == Propagation::stuck) { // and the bands were: neither found any
             for (int band = 0; band < bandCount; ++band) {
                 sweptAt[band] = possible[band];
             }
